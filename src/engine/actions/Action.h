@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+/// A change to a node over time. `Actions.h` has the ready-made ones; a new kind usually derives from `Tween`.
+class Action {
+public:
+    explicit Action(double duration) : duration(duration) {}
+    virtual ~Action() = default;
+
+    /// Seconds; infinite for an action that repeats for ever.
+    double getDuration() const { return duration; }
+
+    /// Takes its starting values from the node. Called again for each repetition.
+    virtual void start(Node&) {}
+    /// Brings the node to `time` seconds after the start. Time only grows, and the last call is at the duration.
+    virtual void seek(Node& node, double time) = 0;
+
+private:
+    double duration;
+};
+
+using ActionPtr = std::unique_ptr<Action>;
+
+/// An action that is a function of its progress.
+class Tween : public Action {
+public:
+    explicit Tween(float seconds) : Action(seconds > 0 ? seconds : 0) {}
+
+    void seek(Node& node, double time) final {
+        apply(node, time >= getDuration() ? 1 : static_cast<float>(time / getDuration()));
+    }
+
+protected:
+    /// `progress` runs from 0 to exactly 1.
+    virtual void apply(Node& node, float progress) = 0;
+};
+
+} // namespace engine
