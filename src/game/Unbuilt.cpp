@@ -1,0 +1,74 @@
+// Screens that are not written yet. Each definition gives way to the real one; this file goes with the last of them.
+
+#include "engine/core/Log.h"
+#include "game/home/ChooseScene.h"
+#include "game/home/DailyAwardScene.h"
+#include "game/home/ExchangeScene.h"
+#include "game/home/ExitScene.h"
+#include "game/home/LoginScene.h"
+#include "game/home/MainScene.h"
+#include "game/home/MenuScene.h"
+#include "game/home/NameScene.h"
+#include "game/home/RankScene.h"
+#include "game/home/RecordScene.h"
+#include "game/home/SetScene.h"
+#include "game/home/TaskScene.h"
+#include "game/home/TreasureScene.h"
+#include "game/progression/DressScene.h"
+#include "game/progression/PetScene.h"
+#include "game/progression/TalentScene.h"
+#include "game/run/GameScene.h"
+#include "game/setup/EndlessResultScene.h"
+#include "game/setup/EndlessScene.h"
+#include "game/setup/EnterEndlessScene.h"
+#include "game/setup/PauseScene.h"
+#include "game/setup/RaceScene.h"
+#include "game/setup/RebornScene.h"
+#include "game/setup/ReloadScene.h"
+#include "game/setup/ResultScene.h"
+#include "game/setup/SelectMapScene.h"
+#include "game/setup/SelectRoleScene.h"
+
+#define UNBUILT(Screen)                                                                                                \
+    [[gnu::weak]] Ref<Screen> Screen::create() {                                                                       \
+        reportFault(#Screen, "not built yet");                                                                         \
+        return nullptr;                                                                                                \
+    }
+
+namespace game {
+
+UNBUILT(LoginScene)
+UNBUILT(MenuScene)
+UNBUILT(MainScene)
+UNBUILT(NameScene)
+UNBUILT(SetScene)
+UNBUILT(ExitScene)
+UNBUILT(ChooseScene)
+UNBUILT(DailyAwardScene)
+UNBUILT(ExchangeScene)
+UNBUILT(RankScene)
+UNBUILT(TaskScene)
+UNBUILT(TreasureScene)
+UNBUILT(RecordScene)
+UNBUILT(SelectMapScene)
+UNBUILT(SelectRoleScene)
+UNBUILT(ResultScene)
+UNBUILT(PauseScene)
+UNBUILT(RebornScene)
+UNBUILT(ReloadScene)
+UNBUILT(RaceScene)
+UNBUILT(EndlessScene)
+UNBUILT(EnterEndlessScene)
+UNBUILT(EndlessResultScene)
+UNBUILT(TalentScene)
+UNBUILT(DressScene)
+UNBUILT(PetScene)
+UNBUILT(GameScene)
+
+[[gnu::weak]] void RankScene::showRanks(const std::vector<RankRow>&) {}
+[[gnu::weak]] void EndlessScene::showRanks(const std::vector<RankRow>&) {}
+[[gnu::weak]] void EndlessScene::showMyScore() {}
+[[gnu::weak]] void TaskScene::showTaskGroup(const std::vector<int>&, const std::string&) {}
+[[gnu::weak]] void TaskScene::showDailyTask(const std::vector<DailyBox>&) {}
+
+} // namespace game

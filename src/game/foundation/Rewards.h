@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/foundation/net/Answers.h"
+
+namespace game {
+
+/// Adds coins, star diamonds or the current character's magic books to the profile; other kinds change nothing.
+/// The count stays between 0 and what an int holds. Uploading is the caller's.
+void addToProfile(Reward reward);
+
+} // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/foundation/net/GameData.h"
+
+#include <array>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// The game's only client of its server. A screen sends a request and polls `isIdle`; the answer fills the statics of
+/// the screen it belongs to. Any failure leads to the error screen.
+class HttpUtils {
+public:
+    static constexpr std::chrono::seconds kTimeout{10};
+
+    static HttpUtils& getInstance();
+    /// Derives the three base addresses from the server's scheme, host and port.
+    static void setServer(std::string_view url);
+
+    static inline std::string userId = "player001";
+    static inline std::string loginUrl;
+    static inline std::string downloadImageUrl;
+    static inline std::string downloadUrl;
+    static inline std::string writablePath;
+
+    /// Requests and downloads whose completion has not run yet.
+    static inline int sendNum = 0;
+    /// The latest login's result: -1 before it, 1 when a daily award is due.
+    static inline int isLogin = -1;
+
+    static inline std::array<int, 11> itemNum{0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 100};
+    static int& reviveItems() { return itemNum[1]; }
+    static int& coins() { return itemNum[9]; }
+    static int& starDiamonds() { return itemNum[10]; }
+
+    /// False from any send until the last outstanding answer has been handled.
+    bool isIdle = false;
+
+    void getGameData(GameData type);
+    void getGameData(std::initializer_list<GameData> types);
+    /// Uploading the items, the stones or the name also shows them on the top bar.
+    void saveGameData(GameData type);
+    void saveGameData(std::initializer_list<GameData> types);
+
+    void login();
+    void sendDataCount(int visitNumber);
+    void saveNickName(std::string_view name);
+    void getAwardCDKEY(std::string_view code);
+
+    void getTaskGroup();
+    void saveTaskProgress(int progress);
+    void saveTaskGroupFinished(int taskId);
+    void getDailyTask();
+    void saveDailyTaskRunResult(int distance);
+    void saveDailyTaskAward(int claimedCount);
+
+    void saveScore(int type, int score, bool isApend);
+    void getScore(int type);
+    void getScoreRank(int type, int pageSize, int skipNum);
+
+    void getTreasureData();
+    void refreshRouletteExt();
+    void saveAwardRecord(int rouletteId, bool isFree);
+    void getAwardRecordList(int pageSize, int skipNum);
+    void getAwardBoard(int timeStamp);
+
+    void getJinglingDetail();
+    void joinJingling(std::string_view isDiamond);
+    void playJingling();
+    void saveJinglingScore(int score);
+
+    /// Fetches `url` into the writable folder under the relative name `tag`.
+    void downloadImage(std::string_view url, std::string_view data, std::string_view tag);
+};
+
+} // namespace game

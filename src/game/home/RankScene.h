@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/foundation/MyScene.h"
+#include "game/foundation/net/Answers.h"
+
+namespace game {
+
+/// The rankings.
+class RankScene : public MyScene {
+public:
+    static inline int rankType = 0;
+    static inline int myRank = -1;
+    static inline int myRankScore = 0;
+    static inline int myEndlessRankScore = 0;
+    static inline int maxPageIndex = 0;
+    static inline int myPageIndex = 0;
+    static inline int pageIndex = 0;
+    /// Fills the page `pageIndex`, if the screen is open.
+    static void showRanks(const std::vector<RankRow>& rows);
+
+    static Ref<RankScene> create();
+};
+
+} // namespace game

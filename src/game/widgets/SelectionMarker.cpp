@@ -1,0 +1,48 @@
+#include "game/widgets/SelectionMarker.h"
+
+#include "engine/scene/Build.h"
+#include "game/widgets/Motions.h"
+
+#include <cmath>
+
+namespace game {
+
+SelectionMarker::SelectionMarker(float glowSeconds)
+    : Sprite("mainScene/ui/index.png"), sparkle(addParticles(this, "mainScene/ui/xuanzhongxiaoguo.plist", {.z = 1})) {
+    runAction(glow(glowSeconds));
+    setAnimated(true);
+}
+
+void SelectionMarker::animate(float seconds) {
+    constexpr float kRadiansPerSecond = 5;
+    constexpr float kInset = 15;
+
+    orbitAngle = std::fmod(orbitAngle + kRadiansPerSecond * seconds, 2 * kPi);
+    const Vec2 centre = getCentre();
+    sparkle->setPosition(centre.x - 3 + (centre.x - kInset) * std::cos(orbitAngle),
+                         centre.y + (centre.y - kInset) * std::sin(orbitAngle));
+}
+
+void SelectionMarker::burstAway() {
+    leaveWith(burst());
+}
+
+void SelectionMarker::fadeAway() {
+    leaveWith(fadeOut(1));
+}
+
+void SelectionMarker::leaveWith(ActionPtr action) {
+    showSparkle(false);
+    stopAllActions();
+    setOpacity(kOpaque);
+    runAction(std::move(action));
+}
+
+SelectionMarker* addRingMarker(Node* screen) {
+    auto* marker =
+        screen->addChild(make<SelectionMarker>(), {.at = SelectionMarker::kRingFront, .z = 5, .visible = false});
+    marker->showSparkle(false);
+    return marker;
+}
+
+} // namespace game

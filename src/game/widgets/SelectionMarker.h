@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "game/foundation/Types.h"
+
+namespace game {
+
+/// The glowing ring round whatever is selected, with a sparkle that circles inside it by itself.
+class SelectionMarker : public Sprite {
+public:
+    /// Over the front button of a `Ring`.
+    static constexpr Vec2 kRingFront{652, 144};
+
+    explicit SelectionMarker(float glowSeconds = 0.5f);
+
+    void showSparkle(bool shown) { sparkle->setVisible(shown); }
+
+    /// The two ways to leave: both stop the glow at full opacity first.
+    void burstAway();
+    void fadeAway();
+
+protected:
+    void animate(float seconds) override;
+
+private:
+    void leaveWith(ActionPtr action);
+
+    Node* sparkle;
+    float orbitAngle = 0;
+};
+
+/// The marker of a ring screen: at the ring's front, with itself and its sparkle hidden until the ring has arrived.
+SelectionMarker* addRingMarker(Node* screen);
+
+} // namespace game
