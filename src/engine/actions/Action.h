@@ -15,6 +15,9 @@ public:
     /// Seconds; infinite for an action that repeats for ever.
     double getDuration() const { return duration; }
 
+    /// Whether `time` is at or past `end`, forgiving the rounding of summed frame times.
+    static bool hasReached(double time, double end) { return time >= end - 1e-5; }
+
     /// Takes its starting values from the node. Called again for each repetition.
     virtual void start(Node&) {}
     /// Brings the node to `time` seconds after the start. Time only grows, and the last call is at the duration.

@@ -47,6 +47,8 @@ public:
     void shutDown();
 
 private:
+    friend class Node;
+
     struct Fade {
         Ref<Node> outgoing;
         double elapsed = 0;
@@ -60,14 +62,15 @@ private:
     void finishTransition();
     void deliverKeys();
     void advanceNodes(Node* root, float seconds, bool withUpdates);
-    template <class Predicate>
-    void gather(Node& node, const Predicate& isWanted);
+    void gatherBusyNodes(Node& node);
+    void gatherKeyListeners(Node& node);
 
     Ref<Node> scene;
     Ref<Node> next;
     float nextFadeSeconds = 0;
     Fade fade;
     std::vector<Ref<Node>> gathered;
+    std::vector<Ref<Node>> removed; ///< kept until the frame ends, so that no pointer dangles within it
 
     Keyboard keys;
     std::function<void(Key, bool)> keyObserver;

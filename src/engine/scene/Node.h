@@ -119,6 +119,7 @@ public:
     void removeAllChildren();
 
     Node* getParent() const { return parent; }
+    /// In drawing order.
     const std::vector<Ref<Node>>& getChildren() const { return children; }
     template <class T = Node>
     T* getChildByName(std::string_view wanted) const {
@@ -186,7 +187,8 @@ private:
     void adopt(Node* child, const Placement& placement);
     Node* findChild(std::string_view wanted) const;
     Node* findChild(int wanted) const;
-    void sortChildren();
+    void insertInOrder(Ref<Node> child);
+    Ref<Node> extract(Node* child);
     void setRunning(bool value);
     void announceEntered();
     void cleanUpSubtree();
@@ -204,7 +206,6 @@ private:
     bool visible = true;
     bool cascadesOpacity = false;
     bool anchorShiftsPosition = true;
-    bool childrenAreSorted = true;
     bool running = false;
     bool hasEntered = false;
     bool paused = false;

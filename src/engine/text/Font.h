@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ protected:
     virtual const Glyph* find(char32_t character) = 0;
 
 private:
+    /// Fonts are few and large, and every screen uses them, so once loaded they stay for the life of the process.
+    static Ref<Font> cached(const std::string& key, const std::function<Ref<Font>()>& load);
+
     std::string file;
     float lineHeight;
 };
