@@ -1,14 +1,7 @@
 // Screens that are not written yet. Each definition gives way to the real one; this file goes with the last of them.
 
 #include "engine/core/Log.h"
-#include "game/home/ChooseScene.h"
-#include "game/home/DailyAwardScene.h"
 #include "game/home/ExchangeScene.h"
-#include "game/home/ExitScene.h"
-#include "game/home/LoginScene.h"
-#include "game/home/MainScene.h"
-#include "game/home/MenuScene.h"
-#include "game/home/NameScene.h"
 #include "game/home/RankScene.h"
 #include "game/home/RecordScene.h"
 #include "game/home/SetScene.h"
@@ -37,14 +30,7 @@
 
 namespace game {
 
-UNBUILT(LoginScene)
-UNBUILT(MenuScene)
-UNBUILT(MainScene)
-UNBUILT(NameScene)
 UNBUILT(SetScene)
-UNBUILT(ExitScene)
-UNBUILT(ChooseScene)
-UNBUILT(DailyAwardScene)
 UNBUILT(ExchangeScene)
 UNBUILT(RankScene)
 UNBUILT(TaskScene)

@@ -125,6 +125,11 @@ Layer* MyScene::addPopUp(int dimOpacity) {
     return frame;
 }
 
+Node* MyScene::addKeyHint(Node* frame) {
+    return addSprite(frame, "globe/bottomTip.png",
+                     {.at = {420, -351}, .z = 2, .anchor = anchor::kBottomLeft, .visible = false});
+}
+
 void MyScene::removeTipsBg(Node* frame) {
     beginClosing();
     if (tipsBg) tipsBg->runAction(fadeOut(kDimSeconds));

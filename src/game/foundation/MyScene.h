@@ -69,6 +69,8 @@ protected:
     Layer* addTipsBg(float width);
     /// The dimmed screen and an empty frame that pops in after a moment; children count from the screen's centre.
     Layer* addPopUp(int dimOpacity = 200);
+    /// The hint on Ok and Back in the screen's corner, on either kind of frame; hidden until the panel takes keys.
+    static Node* addKeyHint(Node* frame);
     /// Fades the dimming out and shrinks the frame away. The panel is closing from now on.
     void removeTipsBg(Node* frame);
 

@@ -4,12 +4,37 @@
 
 namespace game {
 
-/// The yes-or-no panel.
+class YesNoRow;
+
+/// The yes-or-no panel. Its opener chooses the question in `chooseTag` just before it creates the panel.
 class ChooseScene : public MyScene {
 public:
-    static inline int chooseTag = 0;
+    enum Question : int {
+        kQuitRun = 0,           ///< yes sets the run's stage, no opens a new pause panel
+        kRestartRun = 1,        ///< likewise
+        kOfferAfterUnlock = 2,  ///< yes buys the current character's highest level
+        kOfferAfterFailure = 3, ///< likewise, with a word of comfort
+    };
+    static inline int chooseTag = kQuitRun;
 
     static Ref<ChooseScene> create();
+    ChooseScene();
+
+protected:
+    void onFrame(float seconds) override;
+
+private:
+    bool isOffer() const { return question == kOfferAfterUnlock || question == kOfferAfterFailure; }
+    void readKeys();
+    void slide(bool toYes);
+    void confirm();
+    void answer();
+
+    const int question = chooseTag;
+    Node* panel;
+    Node* keyHint = nullptr;
+    YesNoRow* choice = nullptr;
+    bool isConfirming = false;
 };
 
 } // namespace game

@@ -1,0 +1,23 @@
+#include "game/home/rules/MainEntry.h"
+
+#include "game/foundation/Globe.h"
+#include "game/foundation/net/HttpUtils.h"
+#include "game/setup/SelectMapScene.h"
+#include "game/world/player/Pet.h"
+#include "game/world/player/Player.h"
+
+namespace game {
+
+MainEntry guidedEntry() {
+    constexpr int kDiamondsForAPet = 150;
+
+    // Between the second level and the third she summons a pet, and first wins its price at the wheel if need be.
+    if (SelectMapScene::mainTaskCompleted[1] && SelectMapScene::passLevelNum[2] == 0) {
+        if (HttpUtils::starDiamonds() >= kDiamondsForAPet) return MainEntry::Talent;
+        return Pet::isHasPet[Globe::playerType] ? MainEntry::Story : MainEntry::Treasure;
+    }
+    const bool awaitsFirstTraining = SelectMapScene::mainTaskCompleted[0] && Player::playerLv[Globe::playerType] == 1;
+    return awaitsFirstTraining ? MainEntry::Talent : MainEntry::Story;
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/home/rules/MaxLevelOffer.h"
+
+#include "game/foundation/Globe.h"
+#include "game/foundation/net/HttpUtils.h"
+#include "game/world/player/Player.h"
+
+namespace game {
+
+bool buyMaxLevel() {
+    if (HttpUtils::starDiamonds() < kMaxLevelPrice) return false;
+    HttpUtils::starDiamonds() -= kMaxLevelPrice;
+
+    const int character = Globe::playerType;
+    const auto& maxima = Player::talentMaxLevel[character];
+    for (std::size_t attribute = 0; attribute < Player::playerPropAddInit.size(); ++attribute) {
+        Player::levelCount[character][attribute] = maxima[attribute];
+        Player::propAdd[character][attribute] = maxima[attribute] * Player::playerPropAddInit[attribute];
+    }
+    Player::playerLv[character] = maxima.back();
+
+    using enum GameData;
+    HttpUtils::getInstance().saveGameData({Items, AttributeBonuses, AttributeLevels, PlayerLevels});
+    return true;
+}
+
+} // namespace game
