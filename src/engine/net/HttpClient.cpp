@@ -90,4 +90,10 @@ bool HttpClient::waitForTransfers(std::chrono::milliseconds limit) {
     return worker->changed.wait_for(lock, limit, [this] { return worker->waiting.empty(); });
 }
 
+void HttpClient::disconnect() {
+    const Transfer::Timeouts timeouts = worker->timeouts;
+    worker = std::make_unique<Worker>();
+    setTimeouts(timeouts.connect, timeouts.read);
+}
+
 } // namespace engine

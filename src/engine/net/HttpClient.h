@@ -38,6 +38,8 @@ public:
     void deliverAnswers();
     /// Blocks until every request sent so far has been transferred; false if `limit` passes first.
     bool waitForTransfers(std::chrono::milliseconds limit);
+    /// Closes the connection and drops whatever is still queued or undelivered. For when the game ends.
+    void disconnect();
 
 private:
     HttpClient();

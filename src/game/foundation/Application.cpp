@@ -46,6 +46,7 @@ void Application::configure(const LaunchOptions& options) {
     }
     log("Globe::version:{}", Globe::version);
 
+    HttpUtils::gameId = store.text("gameId");
     HttpUtils::writablePath = files::writableFolder();
     log("HttpUtils::writablePath:{}", HttpUtils::writablePath);
 }
@@ -76,6 +77,7 @@ void Application::enterForeground() {
 void Application::shutDown() {
     audio::setDevice(nullptr);
     HttpClient::get().waitForTransfers(HttpUtils::kTimeout);
+    HttpClient::get().disconnect();
     Director::get().shutDown();
 }
 

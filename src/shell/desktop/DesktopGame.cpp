@@ -1,0 +1,34 @@
+#include "shell/desktop/DesktopGame.h"
+
+#include "engine/core/Files.h"
+#include "game/foundation/Application.h"
+#include "game/foundation/net/HttpUtils.h"
+
+#include <fmt/core.h>
+
+namespace shell {
+
+DesktopGame::DesktopGame(const Options& options, server::Clock serverClock)
+    : edition(options.edition), host(options.user) {
+    engine::files::setResourceFolder(options.resources);
+    engine::files::setWritableFolder(options.dataDir);
+    if (!engine::files::exists("version.plist"))
+        throw std::runtime_error(fmt::format("The game's resources are not in {}.", options.resources.string()));
+
+    if (options.server.empty())
+        builtInServer.emplace(server::ServerOptions{
+            .dataDir = options.dataDir, .resources = options.resources, .clock = std::move(serverClock)});
+    game::HttpUtils::setServer(builtInServer ? builtInServer->url() : options.server);
+    // One edition logs in to the server without asking its host who plays.
+    game::HttpUtils::userId = options.user;
+}
+
+DesktopGame::~DesktopGame() {
+    game::Application::shutDown();
+}
+
+void DesktopGame::launch() const {
+    game::Application::launch({.edition = edition});
+}
+
+} // namespace shell
