@@ -1,0 +1,46 @@
+#include "bake/SourceKinds.h"
+#include "bake/art/rig/Sheet.h"
+#include "bake/core/Baker.h"
+#include "bake/core/Catalog.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace {
+
+int printFaults(const std::vector<std::string>& faults) {
+    for (const auto& fault : faults) fmt::print(stderr, "bake: {}\n", fault);
+    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    bake::Project project{PROJECT_FOLDER "/content", PROJECT_FOLDER "/src", RESOURCE_FOLDER};
+    std::string only;
+    std::pair<std::string, std::string> sheetFiles;
+    bake::SheetOptions sheet;
+
+    CLI::App app("Bakes the game's resources from their sources; see docs/content.md.");
+    app.add_option("--content", project.content, "The folder of sources")->check(CLI::ExistingDirectory);
+    app.add_option("--resources", project.resources, "The folder to bake into");
+    app.add_option("--only", only, "Bake only the resources whose path contains this text");
+    auto* sheetOption = app.add_option("--sheet", sheetFiles, "Draw a rig's animations into a PNG file instead")
+                            ->type_name("RIG FILE");
+    app.add_option("--skin", sheet.skin, "The skin on the sheet")->needs(sheetOption);
+    app.add_option("--animation", sheet.animation, "Only this animation, larger")->needs(sheetOption);
+    CLI11_PARSE(app, argc, argv);
+
+    if (*sheetOption) {
+        const bake::Catalog catalog(project, bake::sourceKinds());
+        const int status = printFaults(catalog.faults());
+        bake::writeFile(sheetFiles.second, bake::drawSheet(catalog, sheetFiles.first, sheet).png());
+        return status;
+    }
+
+    const auto report = bake::bakeResources(project, bake::sourceKinds(), only);
+    if (report.baked > 0) fmt::print("Baked {} resources.\n", report.baked);
+    return printFaults(report.faults);
+} catch (const std::exception& error) {
+    return printFaults({error.what()});
+}
