@@ -19,8 +19,8 @@ struct Scope {
     Scope* outer = nullptr;
     bool exportsDefinitions = false; ///< an included file's scope: its sets and macros outlive it
     std::map<std::string, std::string, std::less<>> variables;
-    std::map<std::string, Fragment, std::less<>> macros; ///< an empty fragment hides a macro from its own body
-    Fragment call;                                       ///< the macro call or include that opened this scope
+    std::map<std::string, Fragment, std::less<>> macros;
+    Fragment call; ///< the macro call or include that opened this scope
 
     const std::string* findVariable(std::string_view name) const;
     Fragment findMacro(std::string_view name) const;

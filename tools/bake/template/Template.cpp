@@ -35,7 +35,8 @@ private:
         const auto [entry, isNew] = documents.try_emplace(file.lexically_normal());
         if (isNew) {
             // Line breaks in attributes are kept: they part the rows of a table.
-            const auto result = entry->second.load_file(file.c_str(), pugi::parse_default & ~pugi::parse_wconv_attribute);
+            const auto result =
+                entry->second.load_file(file.c_str(), pugi::parse_default & ~pugi::parse_wconv_attribute);
             if (!result) throw faultAt(file, result.offset, result.description());
         }
         return {entry->second.document_element(), &entry->first};
@@ -50,7 +51,8 @@ private:
         bool isChainSettled = true; // whether a branch of the current if-else chain has been taken
         for (const auto child : parent.element) {
             try {
-                if (++depth > kDeepestNesting) fail("nested too deeply; does a file include itself?");
+                if (++depth > kDeepestNesting)
+                    fail("nested too deeply; does a file include itself, or a macro call itself?");
                 if (isChosen(child, scope, isChainSettled)) expand({child, parent.file}, out, scope);
                 --depth;
             } catch (const LocatedFault&) {
@@ -148,7 +150,6 @@ private:
 
     void callMacro(Fragment macro, Fragment call, pugi::xml_node out, Scope& scope) {
         Scope inner = openCall(call, macro.element, out, scope);
-        inner.macros[call.element.name()] = {};
         for (const auto parameter : attributesOf(macro.element)) {
             if (parameter == macro.element.attribute("name") || call.element.attribute(parameter.name())) continue;
             std::string value = interpolate(parameter.value(), inner);
