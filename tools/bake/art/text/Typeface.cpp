@@ -30,7 +30,8 @@ fs::path findTypeface() {
 }
 
 std::string pathDataOf(cairo_t* canvas, double scale) {
-    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(canvas), cairo_path_destroy);
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(canvas),
+                                                                            cairo_path_destroy);
     std::string data;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         data += "MLCZ"[path->data[i].header.type];
@@ -39,6 +40,14 @@ std::string pathDataOf(cairo_t* canvas, double scale) {
         }
     }
     return data;
+}
+
+/// Cairo leaves out the glyphs that fall far outside a surface, which would cut long lines short.
+Canvas boundlessCanvas() {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    Canvas canvas(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
+    return canvas;
 }
 
 /// The one text layout of the process; whoever uses it holds `mutex`.
@@ -62,7 +71,7 @@ struct Typesetter {
     }
 
     std::mutex mutex;
-    Canvas canvas = Image(1, 1).canvas();
+    Canvas canvas = boundlessCanvas();
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_cairo_create_layout(canvas.get()),
                                                                    g_object_unref};
 };
