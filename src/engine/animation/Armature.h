@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/RigView.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ protected:
     void animate(float seconds) override;
     void draw(Renderer& renderer, const DrawState& state) override;
     Vec2 getPivot() const override;
+
+private:
+    RigView view;
 };
 
 } // namespace engine

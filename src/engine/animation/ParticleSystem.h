@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/animation/Emitter.h"
 #include "engine/scene/Node.h"
+
+#include <random>
 
 namespace engine {
 
@@ -10,7 +13,7 @@ class ParticleSystem : public Node {
 public:
     enum class PositionType {
         Free,     ///< particles stay where they were born on the screen
-        Relative, ///< particles move with the emitter's parent
+        Relative, ///< particles move with the emitter
     };
 
     static constexpr float kEndless = -1;
@@ -23,10 +26,25 @@ public:
     void setDuration(float seconds);
     /// Still emitting.
     bool isActive() const;
+    size_t getParticleCount() const;
 
 protected:
     void animate(float seconds) override;
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct Particle;
+
+    void move(Particle& particle, float seconds) const;
+    void emit(float seconds);
+    Particle newParticle(Vec2 birthplace);
+    float pick(Emitter::Range range);
+
+    Emitter emitter;
+    std::vector<Particle> particles;
+    std::minstd_rand random;
+    float elapsed = 0;
+    float owed = 0; ///< particles that are due and not yet sent
 };
 
 } // namespace engine

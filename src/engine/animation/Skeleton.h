@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/animation/RigView.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-struct RigData;
 
 /// A rig with skins, queued and mixed animations and events, read from a JSON file and an atlas.
 ///
@@ -37,15 +36,15 @@ public:
     /// Shows in one slot what another skin has there. False if the rig has no such skin or slot.
     bool borrowSlot(std::string_view skin, std::string_view slot);
 
-    bool isFlippedX() const;
-    bool isFlippedY() const;
-    void setFlippedX(bool value);
-    void setFlippedY(bool value);
+    bool isFlippedX() const { return flippedX; }
+    bool isFlippedY() const { return flippedY; }
+    void setFlippedX(bool value) { flippedX = value; }
+    void setFlippedY(bool value) { flippedY = value; }
 
     /// Told the animation's name each time it reaches its end. It may start another.
-    void setCompleteListener(Listener listener);
+    void setCompleteListener(Listener listener) { completeListener = std::move(listener); }
     /// Told the name of each event that the animation passes.
-    void setEventListener(Listener listener);
+    void setEventListener(Listener listener) { eventListener = std::move(listener); }
 
     Rect getLocalBounds() const override;
 
@@ -53,6 +52,27 @@ protected:
     void animate(float seconds) override;
     void draw(Renderer& renderer, const DrawState& state) override;
     Vec2 getPivot() const override { return {}; }
+
+private:
+    struct Request {
+        const Motion* motion;
+        bool loop;
+    };
+
+    const Motion* findMotion(std::string_view name) const;
+    void start(Request request);
+    void startQueued();
+    Affine rigTransform() const;
+
+    RigView view;
+    float loadScale;
+    bool flippedX = false;
+    bool flippedY = false;
+    std::vector<Request> queue;
+    std::map<std::pair<const Motion*, const Motion*>, float> mixes;
+    unsigned startCount = 0;
+    Listener completeListener;
+    Listener eventListener;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -20,6 +21,15 @@ constexpr Color kGreen{0, 255, 0};
 constexpr Color kYellow{255, 255, 0};
 
 constexpr int kOpaque = 255;
+
+/// The channel value for a share of 0..1; a share outside that is clamped.
+constexpr std::uint8_t levelOfShare(float share) {
+    return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+constexpr Color colorOfShares(float red, float green, float blue) {
+    return {levelOfShare(red), levelOfShare(green), levelOfShare(blue)};
+}
 
 /// The product of two channel values, 255 standing for 1.
 constexpr std::uint8_t modulate(int first, int second) {
