@@ -26,4 +26,10 @@ void addToProfile(Reward reward) {
         *balance = static_cast<int>(std::clamp<long long>(0LL + *balance + reward.count, 0, INT_MAX));
 }
 
+bool spendStarDiamonds(int price) {
+    if (HttpUtils::starDiamonds() < price) return false;
+    HttpUtils::starDiamonds() -= price;
+    return true;
+}
+
 } // namespace game

@@ -8,4 +8,7 @@ namespace game {
 /// The count stays between 0 and what an int holds. Uploading is the caller's.
 void addToProfile(Reward reward);
 
+/// Takes the price and says so; when the star diamonds are short, nothing changes. Uploading is the caller's.
+bool spendStarDiamonds(int price);
+
 } // namespace game

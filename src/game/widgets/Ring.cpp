@@ -121,6 +121,7 @@ bool Ring::step() {
     const float stride = anglePerFrame();
     bool isAtRest = true;
     for (Slot& slot : slots) {
+        if (slot.angle == slot.target && slot.button->hasRunningActions()) continue; // let it finish flying in
         if (std::abs(slot.target - slot.angle) > stride) {
             slot.angle += std::copysign(stride, slot.target - slot.angle);
             isAtRest = false;
