@@ -11,16 +11,6 @@
 #include "game/progression/PetScene.h"
 #include "game/progression/TalentScene.h"
 #include "game/run/GameScene.h"
-#include "game/setup/EndlessResultScene.h"
-#include "game/setup/EndlessScene.h"
-#include "game/setup/EnterEndlessScene.h"
-#include "game/setup/PauseScene.h"
-#include "game/setup/RaceScene.h"
-#include "game/setup/RebornScene.h"
-#include "game/setup/ReloadScene.h"
-#include "game/setup/ResultScene.h"
-#include "game/setup/SelectMapScene.h"
-#include "game/setup/SelectRoleScene.h"
 
 #define UNBUILT(Screen)                                                                                                \
     [[gnu::weak]] Ref<Screen> Screen::create() {                                                                       \
@@ -36,24 +26,12 @@ UNBUILT(RankScene)
 UNBUILT(TaskScene)
 UNBUILT(TreasureScene)
 UNBUILT(RecordScene)
-UNBUILT(SelectMapScene)
-UNBUILT(SelectRoleScene)
-UNBUILT(ResultScene)
-UNBUILT(PauseScene)
-UNBUILT(RebornScene)
-UNBUILT(ReloadScene)
-UNBUILT(RaceScene)
-UNBUILT(EndlessScene)
-UNBUILT(EnterEndlessScene)
-UNBUILT(EndlessResultScene)
 UNBUILT(TalentScene)
 UNBUILT(DressScene)
 UNBUILT(PetScene)
 UNBUILT(GameScene)
 
 [[gnu::weak]] void RankScene::showRanks(const std::vector<RankRow>&) {}
-[[gnu::weak]] void EndlessScene::showRanks(const std::vector<RankRow>&) {}
-[[gnu::weak]] void EndlessScene::showMyScore() {}
 [[gnu::weak]] void TaskScene::showTaskGroup(const std::vector<int>&, const std::string&) {}
 [[gnu::weak]] void TaskScene::showDailyTask(const std::vector<DailyBox>&) {}
 

@@ -16,6 +16,8 @@ public:
         kOfferAfterFailure = 3, ///< likewise, with a word of comfort
     };
     static inline int chooseTag = kQuitRun;
+    /// The two offers are made only to a character up to this level.
+    static constexpr int kHighestOfferedLevel = 10;
 
     static Ref<ChooseScene> create();
     ChooseScene();

@@ -28,12 +28,11 @@ constexpr int kMenuVisit = 102;
 constexpr std::array kEntryVisits{103, 107, 105, 106, 110, 112, 108, 0, 109, 104};
 
 constexpr int kStoryRanking = 0;
-constexpr int kEndlessRanking = 1;
 
 void requestWholeProfile() {
     auto& server = HttpUtils::getInstance();
-    RankScene::rankType = 2;
-    server.getScore(kEndlessRanking);
+    RankScene::rankType = RankScene::kEndlessResults;
+    server.getScore(RankScene::kEndlessRanking);
     server.getTaskGroup();
     server.getDailyTask();
 

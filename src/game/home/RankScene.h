@@ -8,7 +8,12 @@ namespace game {
 /// The rankings.
 class RankScene : public MyScene {
 public:
-    static inline int rankType = 0;
+    /// The server's two rankings.
+    enum Ranking : int { kStoryRanking = 0, kEndlessRanking = 1 };
+    /// Which screen the ranking answers are for.
+    enum Asker : int { kRankings = 0, kEndlessLobby = 1, kEndlessResults = 2 };
+
+    static inline int rankType = kRankings;
     static inline int myRank = -1;
     static inline int myRankScore = 0;
     static inline int myEndlessRankScore = 0;

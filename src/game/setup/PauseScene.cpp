@@ -32,8 +32,7 @@ PauseScene::PauseScene() {
     auto* panel = addMirroredPanel(frame, "pauseScene/ui/pauseBg.png", {.at = {10, 10}});
     addLevel(panel);
     addButtons(panel);
-    keyHint = addSprite(frame, "globe/bottomTip.png",
-                        {.at = {420, -351}, .z = 2, .anchor = anchor::kBottomLeft, .visible = false});
+    keyHint = addKeyHint(frame);
     startInput();
 }
 
@@ -115,7 +114,7 @@ void PauseScene::actOnChoice() {
         GameScene::stage = RunStage::Resume;
     } else {
         // This panel shrinks beneath the question and finishes closing once that has been answered.
-        ChooseScene::chooseTag = selected == kQuit ? ChooseTag::QuitRun : ChooseTag::RestartRun;
+        ChooseScene::chooseTag = selected == kQuit ? ChooseScene::kQuitRun : ChooseScene::kRestartRun;
         openOverlay(ChooseScene::create());
     }
     removeTipsBg(frame);

@@ -138,8 +138,7 @@ void SelectMapScene::finishEntry() {
     if (std::exchange(GameScene::passLevelSuccess, false)) {
         if (TreasureScene::treasureNum > 0) startReward();
     } else if (Player::playerLv[Globe::playerType] <= ChooseScene::kHighestOfferedLevel) {
-        sceneStage = SelectMapStage::Entry;
-        ChooseScene::chooseTag = ChooseTag::MaxLevelAfterFailure;
+        ChooseScene::chooseTag = ChooseScene::kOfferAfterFailure;
         openOverlay(ChooseScene::create());
     }
 }
@@ -182,16 +181,16 @@ void SelectMapScene::browse() {
 }
 
 void SelectMapScene::guideNewcomer() {
-    if (!guide) {
-        guide = addRingGuide(this);
-        if (!mainTaskCompleted[0])
-            addSprite(guide, "selectMapScene/ui/BgLevel1.png",
-                      {.at = {boards.current()->getPositionX() - 5, 316}, .z = 12});
+    if (!pointer) {
+        pointer.emplace(this);
+        levelHint = addSprite(this, "selectMapScene/ui/BgLevel1.png",
+                              {.at = {boards.current()->getPositionX() - 5, 316}, .z = NewcomerPointer::kButtonZ, .visible = !mainTaskCompleted[0]});
     }
-    ring.button(ring.front())->setZOrder(12);
+    ring.button(ring.front())->setZOrder(NewcomerPointer::kButtonZ);
     if (!isKeyPressed(RemoteKey::Ok)) return;
     Globe::playEffect(sound::kClick);
-    guide->setVisible(false);
+    pointer->hide();
+    levelHint->setVisible(false);
     marker->burstAway();
     leave(exitFlight(0.4f));
 }

@@ -3,6 +3,7 @@
 #include "game/foundation/MyScene.h"
 #include "game/setup/rules/LevelWindow.h"
 #include "game/widgets/BoardSwap.h"
+#include "game/widgets/NewcomerPointer.h"
 #include "game/widgets/Ring.h"
 
 namespace engine {
@@ -27,7 +28,6 @@ enum class SelectMapStage : int {
 /// The level selection, and the player's progress through the levels.
 class SelectMapScene : public MyScene {
 public:
-    /// A static, so that the confirmation panel can hand the screen back.
     static inline SelectMapStage sceneStage = SelectMapStage::Entry;
 
     // The set-up of the run that is about to start or under way.
@@ -86,7 +86,8 @@ private:
     std::array<SlotFace, LevelWindow::kSlotCount> faces;
     BoardSwap boards;
     SelectionMarker* marker = nullptr;
-    Node* guide = nullptr;
+    std::optional<NewcomerPointer> pointer;
+    Node* levelHint = nullptr;
     MysteryBoxShow* mysteryBox = nullptr;
     bool returnedFromRun = false;
     bool isGoingBack = false;

@@ -21,7 +21,6 @@ public:
     static inline PerCharacter<bool> playerUnlock{true};
     static inline int continueLoginDay = 0;
     static inline bool isEndVideo = false;
-    /// A static, so that the confirmation panel can hand the screen back.
     static inline RoleStage stage = RoleStage::Ready;
 
     /// The armatures under "dressScene/elements/" that hide a heroine while she changes.

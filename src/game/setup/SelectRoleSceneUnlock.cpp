@@ -102,11 +102,9 @@ void SelectRoleScene::countDownUnlock() {
 void SelectRoleScene::finishUnlock() {
     std::exchange(unlockArmature, nullptr)->removeFromParent();
     if (Globe::isPlaySound) audio::resumeMusic();
-    if (Player::playerLv[displayed()] > ChooseScene::kHighestOfferedLevel) {
-        stage = RoleStage::Ready;
-        return;
-    }
-    ChooseScene::chooseTag = ChooseTag::MaxLevelAfterUnlock;
+    stage = RoleStage::Ready;
+    if (Player::playerLv[displayed()] > ChooseScene::kHighestOfferedLevel) return;
+    ChooseScene::chooseTag = ChooseScene::kOfferAfterUnlock;
     openOverlay(ChooseScene::create());
 }
 

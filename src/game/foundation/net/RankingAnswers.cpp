@@ -8,8 +8,7 @@
 namespace game::answers {
 namespace {
 
-/// The values of `RankScene::rankType`: which screen asked.
-enum Asker { kRankings = 0, kEndlessLobby = 1, kEndlessResults = 2 };
+using enum RankScene::Asker;
 
 constexpr int kFirstPageRows = 4;
 constexpr int kPageRows = 5;
