@@ -60,6 +60,11 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    bool hasEnded() const {
+        siginfo_t info{};
+        return waitid(P_PID, id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    }
+
     int stop(int signal) {
         kill(id, signal);
         return wait();

@@ -3,13 +3,14 @@
 #include "engine/core/Files.h"
 #include "game/foundation/Application.h"
 #include "game/foundation/net/HttpUtils.h"
+#include "shell/desktop/DesktopHost.h"
 
 #include <fmt/core.h>
 
 namespace shell {
 
-DesktopGame::DesktopGame(const Options& options, server::Clock serverClock)
-    : edition(options.edition), host(options.user) {
+DesktopGame::DesktopGame(const Options& options, server::Clock serverClock, std::unique_ptr<game::Host> otherHost)
+    : edition(options.edition), host(otherHost ? std::move(otherHost) : std::make_unique<DesktopHost>(options.user)) {
     engine::files::setResourceFolder(options.resources);
     engine::files::setWritableFolder(options.dataDir);
     if (!engine::files::exists("version.plist"))
@@ -21,10 +22,12 @@ DesktopGame::DesktopGame(const Options& options, server::Clock serverClock)
     game::HttpUtils::setServer(builtInServer ? builtInServer->url() : options.server);
     // One edition logs in to the server without asking its host who plays.
     game::HttpUtils::userId = options.user;
+    game::Bridge::setHost(host.get());
 }
 
 DesktopGame::~DesktopGame() {
     game::Application::shutDown();
+    game::Bridge::setHost(nullptr);
 }
 
 void DesktopGame::launch() const {

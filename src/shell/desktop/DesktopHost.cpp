@@ -28,12 +28,7 @@ std::string memoryInfo() {
 } // namespace
 
 DesktopHost::DesktopHost(std::string user) : user(std::move(user)) {
-    Bridge::setHost(this);
     Bridge::backAction(std::string(kPlatformId), kPlatformWithKeyboard);
-}
-
-DesktopHost::~DesktopHost() {
-    Bridge::setHost(nullptr);
 }
 
 std::string DesktopHost::call(std::string_view command) {
