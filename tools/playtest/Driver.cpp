@@ -1,0 +1,55 @@
+#include "playtest/Driver.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "playtest/RunWatcher.h"
+
+using namespace engine;
+
+namespace playtest {
+
+void step(int frames) {
+    for (int i = 0; i < frames && !Director::get().hasEnded(); ++i) {
+        if (!HttpClient::get().waitForTransfers(std::chrono::minutes(5))) throw Failure("a request never ended");
+        Director::get().step();
+        watchRun();
+    }
+}
+
+bool stepUntil(const std::function<bool()>& isDone, int frames) {
+    for (int i = 0; !isDone(); ++i) {
+        if (i == frames || Director::get().hasEnded()) return false;
+        step();
+    }
+    return true;
+}
+
+void hold(Key key) {
+    Director::get().keyboard().press(key);
+}
+
+void release(Key key) {
+    Director::get().keyboard().release(key);
+}
+
+void press(Key key) {
+    hold(key);
+    step();
+    release(key);
+    step();
+}
+
+void saveScreenshot(const std::string& path) {
+    // Opened on first use: most scripts never need GL.
+    static Window window({.offscreen = true});
+    static Renderer renderer;
+
+    renderer.beginFrame(kScreenSize);
+    Director::get().draw(renderer);
+    renderer.endFrame();
+    if (!renderer.readPixels().savePng(path)) throw Failure("cannot write " + path);
+}
+
+} // namespace playtest

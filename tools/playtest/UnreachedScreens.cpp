@@ -1,0 +1,39 @@
+#include "playtest/UnreachedScreens.h"
+
+#include "game/progression/PetScene.h"
+#include "game/setup/RaceScene.h"
+#include "playtest/Driver.h"
+#include "playtest/Observe.h"
+
+#include <map>
+
+using namespace game;
+
+namespace playtest {
+namespace {
+
+template <class Screen>
+void asScene() {
+    MyScene::showScene<Screen>();
+}
+
+template <class Screen>
+void asOverlay() {
+    topScreen()->openOverlay(Screen::create());
+}
+
+const std::map<std::string_view, void (*)()> kScreens{
+    {"PetScene", asScene<PetScene>},
+    {"RaceScene", asOverlay<RaceScene>},
+};
+
+} // namespace
+
+void openScreen(std::string_view name) {
+    const auto found = kScreens.find(name);
+    if (found == kScreens.end()) throw Failure(std::string(name) + " is not one of the screens that can be opened");
+    if (!topScreen()) step();
+    found->second();
+}
+
+} // namespace playtest
