@@ -33,10 +33,12 @@ public:
             glCompileShader(shader);
             glAttachShader(program, shader);
         };
-        attach(GL_VERTEX_SHADER, "attribute vec4 corner; attribute vec4 color; varying vec2 uv; varying vec4 tint;"
-                                 "void main() { gl_Position = vec4(corner.xy, 0., 1.); uv = corner.zw; tint = color; }");
-        attach(GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D picture; varying vec2 uv; varying vec4 tint;"
-                                   "void main() { gl_FragColor = texture2D(picture, uv) * tint; }");
+        attach(GL_VERTEX_SHADER,
+               "attribute vec4 corner; attribute vec4 color; varying vec2 uv; varying vec4 tint;"
+               "void main() { gl_Position = vec4(corner.xy, 0., 1.); uv = corner.zw; tint = color; }");
+        attach(GL_FRAGMENT_SHADER,
+               "precision highp float; uniform sampler2D picture; varying vec2 uv; varying vec4 tint;"
+               "void main() { gl_FragColor = texture2D(picture, uv) * tint; }");
         glBindAttribLocation(program, 0, "corner");
         glBindAttribLocation(program, 1, "color");
         glLinkProgram(program);

@@ -1,8 +1,8 @@
+#include "playtest/Script.h"
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"
 #include "game/foundation/MyScene.h"
 #include "playtest/Observe.h"
-#include "playtest/Script.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>

@@ -25,8 +25,8 @@ int main(int argc, char** argv) try {
     app.add_option("--content", project.content, "The folder of sources")->check(CLI::ExistingDirectory);
     app.add_option("--resources", project.resources, "The folder to bake into");
     app.add_option("--only", only, "Bake only the resources whose path contains this text");
-    auto* sheetOption = app.add_option("--sheet", sheetFiles, "Draw a rig's animations into a PNG file instead")
-                            ->type_name("RIG FILE");
+    auto* sheetOption =
+        app.add_option("--sheet", sheetFiles, "Draw a rig's animations into a PNG file instead")->type_name("RIG FILE");
     app.add_option("--skin", sheet.skin, "The skin on the sheet")->needs(sheetOption);
     app.add_option("--animation", sheet.animation, "Only this animation, larger")->needs(sheetOption);
     CLI11_PARSE(app, argc, argv);

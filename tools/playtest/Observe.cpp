@@ -66,7 +66,8 @@ std::vector<std::string> visibleTexts() {
 }
 
 bool isShown(std::string_view text) {
-    return std::ranges::any_of(visibleTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(visibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 std::string stateAsJson() {

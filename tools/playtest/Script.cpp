@@ -35,7 +35,8 @@ std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
 int parseFrames(std::string_view text) {
     int frames = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    if (frames < 0 || end != text.data() + text.size()) throw Failure(fmt::format("\"{}\" is no number of frames", text));
+    if (frames < 0 || end != text.data() + text.size())
+        throw Failure(fmt::format("\"{}\" is no number of frames", text));
     return frames;
 }
 
@@ -50,9 +51,9 @@ Key parseKey(std::string_view name) {
 
 void await(const std::function<bool()>& isDone, int frames, std::string_view complaint) {
     if (stepUntil(isDone, frames)) return;
-    throw Failure(fmt::format("{} {}: {}", complaint,
-                              Director::get().hasEnded() ? "when the game ended" : fmt::format("after {} frames", frames),
-                              stateAsJson()));
+    throw Failure(fmt::format(
+        "{} {}: {}", complaint,
+        Director::get().hasEnded() ? "when the game ended" : fmt::format("after {} frames", frames), stateAsJson()));
 }
 
 void until(std::string_view argument) {

@@ -52,8 +52,8 @@ bool play(Arguments arguments) {
 
     // The server's threads read the frame count only while the game waits for their answer.
     engine::setClock([seed = arguments.seed] { return seed * kSecondsBetweenSeeds + secondsPlayed(); });
-    const shell::DesktopGame desktop(arguments.game,
-                                     [day = arguments.day] { return kFirstDay + day * kSecondsPerDay + secondsPlayed(); });
+    const shell::DesktopGame desktop(
+        arguments.game, [day = arguments.day] { return kFirstDay + day * kSecondsPerDay + secondsPlayed(); });
     if (!arguments.profile.empty()) playtest::uploadProfile(arguments.profile, arguments.game.user);
     arguments.launch.edition = arguments.game.edition;
     game::Application::launch(arguments.launch);
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     arguments.game.addTo(app);
     app.add_option("--seed", arguments.seed, "Equal seeds and keys give equal games");
     app.add_option("--day", arguments.day, "Moves the built-in server's calendar on by this many days");
-    app.add_option("--profile", arguments.profile, "A saved game to upload before the launch")->check(CLI::ExistingFile);
+    app.add_option("--profile", arguments.profile, "A saved game to upload before the launch")
+        ->check(CLI::ExistingFile);
     app.add_flag("--low-end", arguments.launch.isLowEnd, "Plays as on a low-end device");
     app.add_flag("--skip-frame", arguments.launch.isSkipFrame, "Plays with frame skipping on");
     app.add_flag("-q,--quiet", arguments.isQuiet, "Leaves out the game's log");

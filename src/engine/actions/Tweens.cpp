@@ -98,8 +98,8 @@ ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 ActionPtr jumpTo(float seconds, Vec2 target, float height, int jumps) {
-    return follow(seconds,
-                  [=](Vec2 from, float progress) { return mix(from, target, progress) + hop(height, jumps, progress); });
+    return follow(
+        seconds, [=](Vec2 from, float progress) { return mix(from, target, progress) + hop(height, jumps, progress); });
 }
 
 ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {

@@ -72,7 +72,8 @@ void audio::openDevice() {
     constexpr int kBufferSamples = 1024;
 
     setDevice(nullptr);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0)
         setDevice(std::make_unique<MixerDevice>());
     else
         log("No sound device; the game will be silent.");

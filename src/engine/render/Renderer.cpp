@@ -95,7 +95,8 @@ void Renderer::beginFrame(Size surface) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     describe(Shader::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(Shader::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));

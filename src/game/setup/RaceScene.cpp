@@ -14,7 +14,17 @@ namespace game {
 namespace {
 
 /// The pictures "raceScene/elt<n>.png". The currencies and the four captions are numbered on from their first.
-enum Piece { kTitle = 0, kCastle, kRulesTitle, kRules, kStandingWell, kFirstCurrency, kFirstCaption = 7, kJoin = 11, kStar };
+enum Piece {
+    kTitle = 0,
+    kCastle,
+    kRulesTitle,
+    kRules,
+    kStandingWell,
+    kFirstCurrency,
+    kFirstCaption = 7,
+    kJoin = 11,
+    kStar
+};
 
 /// Tickets, best score, rank and award.
 constexpr std::array<Vec2, 4> kStandingPlaces{{{-65, -135}, {-65, -163}, {235, -135}, {235, -163}}};

@@ -53,7 +53,8 @@ void ResultScene::saveGameResult() {
 
     result = settlePassedLevel();
     auto& server = HttpUtils::getInstance();
-    server.saveGameData({MysteryBoxes, PetFragments, BranchTasks, FieldStones, MainTasks, LevelStones, LevelStoneCounts});
+    server.saveGameData(
+        {MysteryBoxes, PetFragments, BranchTasks, FieldStones, MainTasks, LevelStones, LevelStoneCounts});
     if (result.endsGuidance) server.saveGameData(Tutorial);
     server.saveGameData({AllMagicStones, TierMagicStones, MysticalDressStones, DressStones, Items, LevelsUnlocked});
 }
@@ -137,7 +138,7 @@ ResultState ResultScene::countScore() {
 }
 
 ResultState ResultScene::bounceStars() {
-    for (int i = 0; WonStone* stone : waitingStones) stone->bounceAfter(i++);
+    for (int i = 0; WonStone * stone : waitingStones) stone->bounceAfter(i++);
     log("isGotAllItem:{:d}", isGotAllItem);
     return isGotAllItem || waitingStones.empty() ? ResultState::DoneNoBoard : ResultState::FlyStars;
 }

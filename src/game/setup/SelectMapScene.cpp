@@ -184,7 +184,9 @@ void SelectMapScene::guideNewcomer() {
     if (!pointer) {
         pointer.emplace(this);
         levelHint = addSprite(this, "selectMapScene/ui/BgLevel1.png",
-                              {.at = {boards.current()->getPositionX() - 5, 316}, .z = NewcomerPointer::kButtonZ, .visible = !mainTaskCompleted[0]});
+                              {.at = {boards.current()->getPositionX() - 5, 316},
+                               .z = NewcomerPointer::kButtonZ,
+                               .visible = !mainTaskCompleted[0]});
     }
     ring.button(ring.front())->setZOrder(NewcomerPointer::kButtonZ);
     if (!isKeyPressed(RemoteKey::Ok)) return;

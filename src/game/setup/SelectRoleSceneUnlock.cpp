@@ -71,7 +71,8 @@ void SelectRoleScene::startVideo() {
     stage = RoleStage::WaitVideo;
     isEndVideo = !Globe::isPlayVideo;
     if (Globe::isPlayVideo)
-        callJava(JavaCommand::playVideo(fmt::format("character_{}.mp4", displayed() + 1), JavaCommand::Video::Character));
+        callJava(
+            JavaCommand::playVideo(fmt::format("character_{}.mp4", displayed() + 1), JavaCommand::Video::Character));
 }
 
 void SelectRoleScene::playCompleteCallback() {

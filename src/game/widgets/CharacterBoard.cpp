@@ -22,7 +22,8 @@ CharacterBoard::CharacterBoard(int character) : Sprite("talentScene/ui/attribute
     setCascadeOpacity(true);
     addHeading();
     for (int kind = 0; kind < std::ssize(attributes); ++kind) addAttribute(kind);
-    addSprite(this, "talentScene/elements/splitLine.png", {.at = {getWidth() / 2, 0.36f * getHeight()}, .opacity = 200});
+    addSprite(this, "talentScene/elements/splitLine.png",
+              {.at = {getWidth() / 2, 0.36f * getHeight()}, .opacity = 200});
     addSkills();
 }
 

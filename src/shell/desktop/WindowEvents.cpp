@@ -14,9 +14,9 @@ using engine::Director;
 using engine::Key;
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},
-    {SDLK_RETURN, Key::Ok},     {SDLK_KP_ENTER, Key::Ok},  {SDLK_SELECT, Key::Ok},   {SDLK_ESCAPE, Key::Back},
-    {SDLK_AC_BACK, Key::Back},  {SDLK_m, Key::Menu},       {SDLK_MENU, Key::Menu},   {SDLK_KP_0, Key::Digit0},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},   {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+    {SDLK_RETURN, Key::Ok},      {SDLK_KP_ENTER, Key::Ok}, {SDLK_SELECT, Key::Ok}, {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},   {SDLK_m, Key::Menu},      {SDLK_MENU, Key::Menu}, {SDLK_KP_0, Key::Digit0},
     {SDLK_AUDIOPLAY, Key::Play},
 };
 

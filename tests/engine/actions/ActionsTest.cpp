@@ -18,9 +18,9 @@ struct Actions : testing::Test {
 };
 
 TEST_F(Actions, LandExactlyAndOnTimeHoweverTheyAreNested) {
-    node->runAction(easeSineOut(sequence(
-        delay(0.1f), spawn(easeIn(moveTo(0.3f, {333.3f, -7.7f}), 2), fadeTo(0.07f, 200), rotateTo(0.2f, 720)),
-        easeOut(scaleTo(0.1f, 0), 2), tintTo(0, {193, 154, 229}))));
+    node->runAction(easeSineOut(
+        sequence(delay(0.1f), spawn(easeIn(moveTo(0.3f, {333.3f, -7.7f}), 2), fadeTo(0.07f, 200), rotateTo(0.2f, 720)),
+                 easeOut(scaleTo(0.1f, 0), 2), tintTo(0, {193, 154, 229}))));
     EXPECT_EQ(framesUntilStill(), 30);
     EXPECT_EQ(node->getPosition(), Vec2(333.3f, -7.7f));
     EXPECT_EQ(node->getOpacity(), 200);
@@ -31,15 +31,42 @@ TEST_F(Actions, LandExactlyAndOnTimeHoweverTheyAreNested) {
 
 TEST_F(Actions, AreWhereTheirCurvesSayAtHalfTime) {
     const std::pair<std::function<ActionPtr()>, Vec2> cases[] = {
-        {[] { return easeIn(moveBy(1, {100, 0}), 2); }, {25, 0}},
-        {[] { return easeOut(moveBy(1, {100, 0}), 2); }, {70.71f, 0}},
-        {[] { return easeSineIn(moveBy(1, {100, 0})); }, {29.29f, 0}},
-        {[] { return easeSineOut(moveBy(1, {100, 0})); }, {70.71f, 0}},
-        {[] { return jumpBy(1, {100, 0}, 40, 1); }, {50, 40}},
-        {[] { return jumpTo(1, {110, 10}, 40, 2); }, {50, 0}},
-        {[] { return bezierBy(1, {0, 80}, {100, 80}, {100, 0}); }, {50, 60}},
-        {[] { return bezierTo(1, {10, 90}, {110, 90}, {110, 10}); }, {50, 60}},
-        {[] { return repeat(moveBy(0.2f, {10, 0}), 5); }, {25, 0}},
+        {[] {
+             return easeIn(moveBy(1, {100, 0}), 2);
+         },
+         {25, 0}},
+        {[] {
+             return easeOut(moveBy(1, {100, 0}), 2);
+         },
+         {70.71f, 0}},
+        {[] {
+             return easeSineIn(moveBy(1, {100, 0}));
+         },
+         {29.29f, 0}},
+        {[] {
+             return easeSineOut(moveBy(1, {100, 0}));
+         },
+         {70.71f, 0}},
+        {[] {
+             return jumpBy(1, {100, 0}, 40, 1);
+         },
+         {50, 40}},
+        {[] {
+             return jumpTo(1, {110, 10}, 40, 2);
+         },
+         {50, 0}},
+        {[] {
+             return bezierBy(1, {0, 80}, {100, 80}, {100, 0});
+         },
+         {50, 60}},
+        {[] {
+             return bezierTo(1, {10, 90}, {110, 90}, {110, 10});
+         },
+         {50, 60}},
+        {[] {
+             return repeat(moveBy(0.2f, {10, 0}), 5);
+         },
+         {25, 0}},
     };
     for (const auto& [action, offset] : cases) {
         node->setPosition(10, 10);

@@ -25,9 +25,9 @@ TEST(BrokenFiles, GiveAnEmptyNodeAndOneLineThatNamesThem) {
     for (int number = 0; const auto& [sound, loads] : loaders) {
         ASSERT_TRUE(loads(sound)) << sound;
         const std::string stem = std::to_string(number++);
-        for (const std::string broken :
-             {folder.path / (stem + "missing"), folder.write(stem + "empty", ""), folder.write(stem + "junk", "<<\xFF\1"),
-              folder.write(stem + "cut", files::read(sound)->substr(0, 90)), folder.path}) {
+        for (const std::string broken : {folder.path / (stem + "missing"), folder.write(stem + "empty", ""),
+                                         folder.write(stem + "junk", "<<\xFF\1"),
+                                         folder.write(stem + "cut", files::read(sound)->substr(0, 90)), folder.path}) {
             EXPECT_FALSE(loads(broken) || loads(broken)) << sound << " as " << broken;
             const auto faults = takeFaults();
             if (broken != folder.path) {

@@ -43,7 +43,8 @@ struct Drawing : testing::Test {
     /// A picture of 100 x 100: red, but for a clear top-right quarter and a green top-left one.
     std::string quarters() const {
         Image image{100, 100, std::vector<Image::Pixel>(100 * 100, {255, 0, 0, 255})};
-        for (int i = 0; i < 50 * 100; ++i) image.pixels[i] = i % 100 < 50 ? Image::Pixel{0, 255, 0, 255} : Image::Pixel{};
+        for (int i = 0; i < 50 * 100; ++i)
+            image.pixels[i] = i % 100 < 50 ? Image::Pixel{0, 255, 0, 255} : Image::Pixel{};
         const std::string path = folder.path / "quarters.png";
         EXPECT_TRUE(image.savePng(path));
         return path;
@@ -130,9 +131,9 @@ TEST_F(Drawing, TimersShowTheirShare) {
     addProgress(scene, quarters(), RadialReversed, {.at = {150, 50}})->setPercentage(25);
     addProgress(scene, quarters(), Bar, {.at = {250, 50}})->setPercentage(30);
     draw();
-    const std::tuple<int, int, Color> expected[] = {{97, 3, kRed},     {40, 10, kRed},    {10, 40, kBlack},
-                                                    {25, 75, kBlack},  {103, 97, kGreen}, {125, 25, kBlack},
-                                                    {225, 25, kRed},   {235, 25, kBlack}};
+    const std::tuple<int, int, Color> expected[] = {{97, 3, kRed},    {40, 10, kRed},    {10, 40, kBlack},
+                                                    {25, 75, kBlack}, {103, 97, kGreen}, {125, 25, kBlack},
+                                                    {225, 25, kRed},  {235, 25, kBlack}};
     for (const auto& [x, y, color] : expected) EXPECT_THAT(at(x, y), Shows(color)) << x << ", " << y;
 }
 
@@ -175,7 +176,8 @@ TEST_F(Drawing, AFadeShowsTheOldSceneThenTheNewThroughBlack) {
 }
 
 TEST_F(Drawing, ABrokenShaderIsAFaultAndTheSpriteIsDrawnPlain) {
-    addSprite(scene, quarters(), {.at = {50, 50}})->setShader(Shader::load("gray.vsh", folder.write("bad.fsh", "void").string()));
+    addSprite(scene, quarters(), {.at = {50, 50}})
+        ->setShader(Shader::load("gray.vsh", folder.write("bad.fsh", "void").string()));
     draw();
     EXPECT_THAT(at(25, 25), Shows(kRed));
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("bad.fsh")));

@@ -18,8 +18,8 @@ struct SquareFont : Font {
 
 TEST(Label, WrapsChineseAnywhereButKeepsWordsAndPunctuationTogether) {
     const std::pair<std::string_view, int> linesAtFourWide[] = {
-        {"", 0},           {"一二三四", 1},       {"一二三四五", 2}, {"一二三四，五六七", 3},
-        {"一二abc三四", 3}, {"abcdefghi", 3},      {"abcd efgh", 2},  {"一\n\n二", 3},
+        {"", 0},          {"一二三四", 1},  {"一二三四五", 2}, {"一二三四，五六七", 3}, {"一二abc三四", 3},
+        {"abcdefghi", 3}, {"abcd efgh", 2}, {"一\n\n二", 3},
     };
     for (const auto& [text, lines] : linesAtFourWide) {
         const auto label = make<Label>(make<SquareFont>(), text);

@@ -1,6 +1,6 @@
+#include "game/foundation/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
-#include "game/foundation/Application.h"
 #include "game/foundation/Bridge.h"
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"

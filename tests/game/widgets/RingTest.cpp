@@ -1,5 +1,5 @@
-#include "engine/scene/Build.h"
 #include "game/widgets/Ring.h"
+#include "engine/scene/Build.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>

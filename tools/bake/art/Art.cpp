@@ -14,8 +14,8 @@ namespace {
 
 /// What a bundle can declare.
 const std::map<std::string, Job (*)(const Declaration&)> kResourceKinds = {
-    {"picture", planPicture}, {"rig", planRig}, {"particles", planParticles}, {"layout", planLayout},
-    {"font", planBitmapFont}, {"digits", planDigitSheet}, {"truetype", planTrueType}, {"plist", planPropertyList},
+    {"picture", planPicture}, {"rig", planRig},           {"particles", planParticles}, {"layout", planLayout},
+    {"font", planBitmapFont}, {"digits", planDigitSheet}, {"truetype", planTrueType},   {"plist", planPropertyList},
 };
 
 bool isFragment(const fs::path& path) {

@@ -30,7 +30,8 @@ public:
 private:
     void addWidget(pugi::xml_node element, size_t parent) {
         if (!kPictureAttributes.contains(element.name())) fail("a layout cannot hold {:.60}", toXml(element));
-        allowAttributes(element, "out name tag at size anchor z visible scale rotate opacity picture normal lit dimmed");
+        allowAttributes(element,
+                        "out name tag at size anchor z visible scale rotate opacity picture normal lit dimmed");
         const size_t index = widgets.size();
         Cast::Member member{.name = textOf(element, "name", index == 0 ? "root" : "")};
         cast.readRest(member, element);

@@ -153,7 +153,8 @@ private:
     bool take(std::string_view token) {
         takeWhile([](char c) { return std::isspace(static_cast<unsigned char>(c)); });
         if (!rest.starts_with(token)) return false;
-        if (isWordCharacter(token[0]) && rest.size() > token.size() && isWordCharacter(rest[token.size()])) return false;
+        if (isWordCharacter(token[0]) && rest.size() > token.size() && isWordCharacter(rest[token.size()]))
+            return false;
         rest.remove_prefix(token.size());
         return true;
     }

@@ -84,7 +84,10 @@ const std::map<std::string, Color (*)(Arguments)> kColorFunctions = {
     {"hue", [](Arguments a) { return adjusted(a.color(0), a.number(1), 1); }},
     {"saturate", [](Arguments a) { return adjusted(a.color(0), 0, a.number(1)); }},
     {"grey", [](Arguments a) { return grey(a.color(0)); }},
-    {"hsl", [](Arguments a) { return toColor({a.number(0), a.number(1), a.number(2)}, 1); }},
+    {"hsl",
+     [](Arguments a) {
+         return toColor({a.number(0), a.number(1), a.number(2)}, 1);
+     }},
 };
 
 } // namespace

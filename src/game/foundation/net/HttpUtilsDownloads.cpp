@@ -42,10 +42,11 @@ void store(const std::string& name, const std::string& bytes) {
 void HttpUtils::downloadImage(std::string_view url, std::string_view data, std::string_view tag) {
     beginTransfer();
     log("url:{}", url);
-    HttpClient::get().send({.url = std::string(url),
-                            .body = std::string(data),
-                            .tag = std::string(tag),
-                            .onComplete = [this](const HttpResponse& response) { onHttpRequestImageCompleted(response); }});
+    HttpClient::get().send(
+        {.url = std::string(url),
+         .body = std::string(data),
+         .tag = std::string(tag),
+         .onComplete = [this](const HttpResponse& response) { onHttpRequestImageCompleted(response); }});
     log("download image");
 }
 

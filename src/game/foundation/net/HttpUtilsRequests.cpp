@@ -48,7 +48,8 @@ void HttpUtils::saveDailyTaskAward(int claimedCount) {
 }
 
 void HttpUtils::saveScore(int type, int score, bool isApend) {
-    post("saveScore" + std::to_string(type), "User/SaveScore", {{"type", type}, {"score", score}, {"isApend", isApend}});
+    post("saveScore" + std::to_string(type), "User/SaveScore",
+         {{"type", type}, {"score", score}, {"isApend", isApend}});
 }
 
 void HttpUtils::getScore(int type) {

@@ -25,7 +25,8 @@ PotionAward::PotionAward(int potion) : ColorLayer(kBlack, 0) {
     chest = addArmature(this, "treasureScene/elements/baoxiang1.ExportJson", {.at = {640, 290}, .opacity = 0});
     line = addLabel(this, fonts::wb27(), fmt::format("恭喜获得{}x1", EnterEndlessScene::propName[potion]),
                     {.at = {640, 260}, .opacity = 0});
-    icon = addSprite(this, fmt::format("endlessScene/icon/endlessIcon{}.png", potion), {.at = {640, 380}, .opacity = 0});
+    icon =
+        addSprite(this, fmt::format("endlessScene/icon/endlessIcon{}.png", potion), {.at = {640, 380}, .opacity = 0});
 
     runAction(sequence(fadeTo(kVeilSeconds, 200), waitFrames(10), call([this] { openChest(); }), waitFrames(40),
                        call([] { Globe::playEffect("music/sfx_ui_getitem.ogg"); }), waitFrames(10),

@@ -29,7 +29,8 @@ ItemBoard::ItemBoard(int boardIndex, int ownedStones) {
     for (int i = 0; i < kStonesPerTier; ++i) {
         const Vec2 place = kCentre + rimPoint(kResultRadius, kResultRimTop + i * kResultRadius / kStonesPerTier);
         auto* frame = addSprite(this, "resultScene/e6.png", {.at = place, .z = 4});
-        sockets.push_back({frame, addArmature(frame, "resultScene/xingxingshan.ExportJson", {.at = frame->getCentre()})});
+        sockets.push_back(
+            {frame, addArmature(frame, "resultScene/xingxingshan.ExportJson", {.at = frame->getCentre()})});
         if (i < ownedStones)
             stones.push_back(addSprite(this, kStonePicture, {.at = place, .z = 5, .scale = WonStone::kBoardScale}));
     }

@@ -16,7 +16,14 @@ constexpr float kResultRadius = 165;
 constexpr float kResultRimTop = 82;
 
 /// The numbers are written to the log.
-enum class ResultSound : int { ScoreBar = 1, Unlock = 2, StoneAppears = 3, StoneFlies = 4, StoneLands = 5, NewItem = 6 };
+enum class ResultSound : int {
+    ScoreBar = 1,
+    Unlock = 2,
+    StoneAppears = 3,
+    StoneFlies = 4,
+    StoneLands = 5,
+    NewItem = 6
+};
 
 /// Returns the sound's id.
 int playEffect(ResultSound sound);

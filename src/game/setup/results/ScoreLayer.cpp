@@ -57,9 +57,9 @@ void ScoreLayer::addBoard() {
             board, fonts::wb(), tasks[i],
             {.at = {80, 260 - 50 * i}, .anchor = anchor::kLeft, .scale = kRaisedScale, .opacity = 0, .color = kYellow});
     }
-    rewardBox =
-        addSprite(board, branchRewardPicture(result.levelIndex, result.branchReward == BranchReward::MysteryBox),
-                  {.at = {385, 215}, .scale = 0.55f, .opacity = 0, .visible = result.branchReward != BranchReward::None});
+    rewardBox = addSprite(
+        board, branchRewardPicture(result.levelIndex, result.branchReward == BranchReward::MysteryBox),
+        {.at = {385, 215}, .scale = 0.55f, .opacity = 0, .visible = result.branchReward != BranchReward::None});
 
     const auto digits = fonts::digits(3, {23, 30});
     scoreLabel = addLabel(board, digits, "0", {.at = {90, 148}, .anchor = anchor::kLeft});

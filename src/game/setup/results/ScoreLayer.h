@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/foundation/Types.h"
 #include "game/setup/rules/CountUp.h"
 #include "game/setup/rules/LevelResult.h"
-#include "game/foundation/Types.h"
 
 namespace engine {
 class Label;
 class ProgressTimer;
-}
+} // namespace engine
 
 namespace game {
 

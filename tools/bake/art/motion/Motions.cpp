@@ -22,9 +22,16 @@ constexpr double kLongestAnimation = 36'000;
 
 /// The channels that each word of the sources stands for.
 const std::map<std::string, std::vector<Channel>> kProperties = {
-    {"x", {X}},           {"y", {Y}},           {"move", {X, Y}},       {"rotate", {Rotation}},
-    {"scale", {ScaleX, ScaleY}}, {"scalex", {ScaleX}}, {"scaley", {ScaleY}}, {"opacity", {Opacity}},
-    {"tint", {Red, Green, Blue}}, {"look", {Look}},
+    {"x", {X}},
+    {"y", {Y}},
+    {"move", {X, Y}},
+    {"rotate", {Rotation}},
+    {"scale", {ScaleX, ScaleY}},
+    {"scalex", {ScaleX}},
+    {"scaley", {ScaleY}},
+    {"opacity", {Opacity}},
+    {"tint", {Red, Green, Blue}},
+    {"look", {Look}},
 };
 
 Curve::Value parseValue(const std::string& text, const std::vector<Channel>& channels, const Cast::Member& member,
@@ -72,8 +79,8 @@ KeyFrames thinned(const KeyFrames& samples, Channel channel) {
         });
     };
     for (size_t i = 1; i < samples.size(); ++i) {
-        const bool isNeeded = channel == Look ? samples[i].value != keys.back().value
-                                              : i + 1 == samples.size() || !isStraightTo(i + 1);
+        const bool isNeeded =
+            channel == Look ? samples[i].value != keys.back().value : i + 1 == samples.size() || !isStraightTo(i + 1);
         if (isNeeded) keys.push_back(samples[from = i]);
     }
     return keys;
@@ -85,7 +92,8 @@ void addTracks(Motion& motion, size_t target, const std::vector<Channel>& channe
         for (float frame = 0; frame <= motion.frames; ++frame) {
             samples.push_back({frame, static_cast<float>(curve.at(frame)[i])});
         }
-        std::erase_if(motion.tracks, [&](auto& track) { return track.target == target && track.channel == channels[i]; });
+        std::erase_if(motion.tracks,
+                      [&](auto& track) { return track.target == target && track.channel == channels[i]; });
         motion.tracks.push_back({target, channels[i], thinned(samples, channels[i])});
     }
 }
@@ -171,7 +179,10 @@ std::string toJson(const Motion& motion) {
         return json::object({
             {"target", std::to_string(track.target)},
             {"channel", json::string(engine::kChannelNames[static_cast<size_t>(track.channel)])},
-            {"keys", json::array(track.keys, [](auto key) { return json::numbers({key.frame, key.value}); })},
+            {"keys", json::array(track.keys,
+                                 [](auto key) {
+                                     return json::numbers({key.frame, key.value});
+                                 })},
         });
     };
     return json::object({{"name", json::string(motion.name)},

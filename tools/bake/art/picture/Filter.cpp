@@ -55,14 +55,15 @@ Effect outline(const Arguments& a) {
     constexpr double kDeviations = 1.5, kLevel = 0.067, kFallPerDeviation = 0.13;
     const double deviation = toNumber(a[1]) / kDeviations;
     const double slope = std::max(deviation, 1.0) / kFallPerDeviation;
-    const std::string cutOff = fmt::format(
-        R"(<feColorMatrix values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 {} {}"/>)", slope, std::min(0.0, .5 - kLevel * slope));
+    const std::string cutOff = fmt::format(R"(<feColorMatrix values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 {} {}"/>)",
+                                           slope, std::min(0.0, .5 - kLevel * slope));
     return {behind(blurred(deviation) + cutOff + filled(a[0])), kBlurReach * deviation};
 }
 
 Effect tint(const Arguments& a) {
     const Color c = Color::parse(a[0]);
-    return {fmt::format(R"(<feColorMatrix values="{} 0 0 0 0 0 {} 0 0 0 0 0 {} 0 0 0 0 0 {} 0"/>)", c.r, c.g, c.b, c.a)};
+    return {
+        fmt::format(R"(<feColorMatrix values="{} 0 0 0 0 0 {} 0 0 0 0 0 {} 0 0 0 0 0 {} 0"/>)", c.r, c.g, c.b, c.a)};
 }
 
 struct EffectKind {

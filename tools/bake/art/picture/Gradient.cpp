@@ -31,7 +31,8 @@ std::string svgOfStops(std::span<const std::string> stops) {
 }
 
 std::string direction(double degrees) {
-    const double dx = std::sin(degrees * std::numbers::pi / 180) / 2, dy = std::cos(degrees * std::numbers::pi / 180) / 2;
+    const double dx = std::sin(degrees * std::numbers::pi / 180) / 2,
+                 dy = std::cos(degrees * std::numbers::pi / 180) / 2;
     return fmt::format(R"(x1="{:f}" y1="{:f}" x2="{:f}" y2="{:f}")", .5 - dx, .5 - dy, .5 + dx, .5 + dy);
 }
 

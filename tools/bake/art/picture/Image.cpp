@@ -68,7 +68,8 @@ Image Image::greyed() const {
 
 Image Image::tinted(double red, double green, double blue) const {
     return mapped([&](uint32_t r, uint32_t g, uint32_t b) {
-        return std::array{static_cast<uint32_t>(r * red), static_cast<uint32_t>(g * green), static_cast<uint32_t>(b * blue)};
+        return std::array{static_cast<uint32_t>(r * red), static_cast<uint32_t>(g * green),
+                          static_cast<uint32_t>(b * blue)};
     });
 }
 

@@ -20,8 +20,8 @@ Cutout placedRig(pugi::xml_node place, const std::string& resource, const Catalo
     constexpr double kOversampling = 2; // turned parts would be soft otherwise
     const Declaration& declaration = findDeclaration(catalog, resource, {"rig"});
     Figure figure(declaration, catalog);
-    const Shot shot = findShot(figure.rig(), textOf(place, "animation", ""), textOf(place, "skin", ""),
-                               numberOf(place, "frame", 0));
+    const Shot shot =
+        findShot(figure.rig(), textOf(place, "animation", ""), textOf(place, "skin", ""), numberOf(place, "frame", 0));
     figure.drawSkin(shot.skin, density * kOversampling);
     const Box view = pixelsOf(boundsOf(figure.rig(), shot).grown(1), density);
     Image image(static_cast<int>(view.width), static_cast<int>(view.height));
@@ -35,7 +35,10 @@ std::string svgOfPlacement(pugi::xml_node place, const Declaration& host, const 
     allowAttributes(place, "picture rig x y scale flip animation frame skin");
     const double scale = numberOf(place, "scale", 1);
     const std::string resource = host.resolve(textOf(place, place.attribute("rig") ? "rig" : "picture"));
-    const Cutout cutout = within(resource, [&] { return place.attribute("rig") ? placedRig(place, resource, catalog, density * scale) : placedPicture(resource, catalog, density * scale); });
+    const Cutout cutout = within(resource, [&] {
+        return place.attribute("rig") ? placedRig(place, resource, catalog, density * scale)
+                                      : placedPicture(resource, catalog, density * scale);
+    });
     return fmt::format(R"svg(<g transform="translate({} {}) scale({} {})">{}</g>)svg", numberOf(place, "x", 0),
                        numberOf(place, "y", 0), flagOf(place, "flip", false) ? -scale : scale, scale,
                        svgOfImage(cutout.image, cutout.box));

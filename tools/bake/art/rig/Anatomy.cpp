@@ -47,7 +47,8 @@ void Anatomy::readSkin(pugi::xml_node element) {
 void Anatomy::readPart(pugi::xml_node element, const std::string& parent, Skin& skin) {
     allowAttributes(element, "name parent pivot z blend like opacity tint rotate scale scalex scaley move look");
     const std::string name = textOf(element, "name");
-    if (!engine::findNamed(parts, name)) parts.push_back({name, textOf(element, "parent", parent), element, parts.size()});
+    if (!engine::findNamed(parts, name))
+        parts.push_back({name, textOf(element, "parent", parent), element, parts.size()});
 
     std::string sharedSvg;
     bool drawsDirectly = false;
@@ -75,7 +76,8 @@ void Anatomy::sortParentsFirst() {
             return std::ranges::find(parts.begin(), firstOpen, part.parentName, &Part::name);
         };
         const auto next = std::find_if(firstOpen, parts.end(), [&](auto& part) { return parentOf(part) != firstOpen; });
-        if (next == parts.end()) fail("{}: its parent {} is missing or its own child", firstOpen->name, firstOpen->parentName);
+        if (next == parts.end())
+            fail("{}: its parent {} is missing or its own child", firstOpen->name, firstOpen->parentName);
         next->parent = parentOf(*next) - parts.begin();
         next->pivot = pairOf(next->element, "pivot", parts[next->parent].pivot);
         std::rotate(firstOpen, next, next + 1);

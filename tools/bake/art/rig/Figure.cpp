@@ -26,7 +26,8 @@ Figure::Figure(const Declaration& declaration, const Catalog& catalog)
         model.skins.push_back({skin.name, std::vector<std::vector<engine::Rig::Look>>(model.bones.size())});
     }
     for (const auto& motion : model.motions) {
-        if (!motion.skin.empty() && !engine::findNamed(model.skins, motion.skin)) fail("there is no skin {}", motion.skin);
+        if (!motion.skin.empty() && !engine::findNamed(model.skins, motion.skin))
+            fail("there is no skin {}", motion.skin);
     }
 }
 
@@ -37,7 +38,8 @@ void Figure::buildBonesAndMotions() {
         within(part.name, [&] { cast.readRest(member, part.element); });
         cast.members.push_back(member);
         const engine::Vec2 position = toRect({part.pivot.x, part.pivot.y}, anatomy.parts[part.parent].pivot).origin();
-        model.bones.push_back({part.name, part.parent, position, member.rest, textOf(part.element, "blend", "") == "add"});
+        model.bones.push_back(
+            {part.name, part.parent, position, member.rest, textOf(part.element, "blend", "") == "add"});
     }
     model.motions = compileMotions(declaration.element, cast);
 }
@@ -47,7 +49,8 @@ void Figure::drawSkin(size_t skin, double density) {
         const auto& part = anatomy.modelOf(anatomy.parts[bone]);
         for (const auto& look : part.looks) {
             const std::string svg = anatomy.svgOf(anatomy.skins[skin], part, look);
-            model.skins[skin].looks[bone].push_back(within(part.name, [&] { return drawLook(svg, part.pivot, density); }));
+            model.skins[skin].looks[bone].push_back(
+                within(part.name, [&] { return drawLook(svg, part.pivot, density); }));
         }
     }
 }
@@ -65,7 +68,8 @@ engine::Rig::Look Figure::drawLook(const std::string& svg, Pair pivot, double de
 }
 
 void Figure::complete() {
-    for (size_t skin = 0; skin < model.skins.size(); ++skin) drawSkin(skin, numberOf(declaration.element, "resolution", 1));
+    for (size_t skin = 0; skin < model.skins.size(); ++skin)
+        drawSkin(skin, numberOf(declaration.element, "resolution", 1));
     if (!declaration.element.attribute("box")) {
         model.box = restBounds();
         return;

@@ -72,7 +72,8 @@ Image drawSheet(const Catalog& catalog, const std::string& resource, const Sheet
 
     Image sheet(width * columns, height * (count / columns));
     for (int i = 0; i < count; ++i) {
-        Image cell = renderSvg(R"(<rect width="100%" height="100%" fill="#4a5578" stroke="#223"/>)", cellBox, width, height);
+        Image cell =
+            renderSvg(R"(<rect width="100%" height="100%" fill="#4a5578" stroke="#223"/>)", cellBox, width, height);
         paintShot(cell, figure, shots[i], origin, zoom);
         cell.paste(renderSvg(svgOfMarks(box, origin, zoom, captionOf(rig, shots[i])), cellBox, width, height), 0, 0);
         sheet.paste(cell, i % columns * width, i / columns * height);

@@ -14,7 +14,8 @@ template <class Show>
 void forEachPicture(const Rig& rig, const Shot& shot, Show show) {
     Pose pose;
     pose.sample(rig, shot.motion, shot.frame);
-    pose.forEachPicture(rig, [&](size_t bone) -> auto& { return rig.skins[shot.skin].looks[bone]; }, show);
+    pose.forEachPicture(
+        rig, [&](size_t bone) -> auto& { return rig.skins[shot.skin].looks[bone]; }, show);
 }
 
 const engine::Motion* findMotion(const Rig& rig, const std::string& nameOrIndex) {

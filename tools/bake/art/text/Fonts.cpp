@@ -52,10 +52,10 @@ Products makeBitmapFont(const Declaration& font, const Catalog& catalog, const s
         const auto& [character, shape, cell] = glyphs[i];
         const auto& [page, slot] = packing.slots[i];
         pages[page] += lettering.svg(shape, {slot.x - cell.x, slot.y - cell.y});
-        rows += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
-                            static_cast<uint32_t>(character), slot.x, slot.y, slot.width, slot.height,
-                            std::lround(cell.x), std::lround(cell.y) + lineHeight / 2,
-                            std::lround(shape.advance + lettering.rim() * kRimAdvance), page);
+        rows += fmt::format(
+            "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
+            static_cast<uint32_t>(character), slot.x, slot.y, slot.width, slot.height, std::lround(cell.x),
+            std::lround(cell.y) + lineHeight / 2, std::lround(shape.advance + lettering.rim() * kRimAdvance), page);
     }
 
     const std::string resource = font.names().front();

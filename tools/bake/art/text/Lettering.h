@@ -8,7 +8,8 @@ namespace bake {
 /// The look of outlined text, read from a label, a font or a digit sheet.
 class Lettering {
 public:
-    static constexpr std::string_view kAttributes = "size fill stroke outline stroke2 outline2 bold shadow slant spacing";
+    static constexpr std::string_view kAttributes =
+        "size fill stroke outline stroke2 outline2 bold shadow slant spacing";
 
     explicit Lettering(pugi::xml_node element);
 
