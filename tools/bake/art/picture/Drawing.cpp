@@ -62,7 +62,8 @@ void convertStar(pugi::xml_node star) {
 Box boundsOf(pugi::xml_node element) {
     pugi::xml_document document;
     auto alone = document.append_copy(element);
-    if (document.select_node("//use | //text")) return kEverywhere; // these depend on what is around them
+    // These depend on what is around them.
+    if (document.select_node("//use | //text | //*[contains(@width, '%')]")) return kEverywhere;
     alone.remove_attribute("transform");
     for (const auto& found : document.select_nodes("//*")) {
         for (const char* name : {"filter", "clip-path", "mask"}) found.node().remove_attribute(name);

@@ -9,7 +9,6 @@ namespace {
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-constexpr Box kDrawingArea{-2048, -2048, 4096, 4096};
 constexpr int kMarginAttempts = 4;
 
 void check(GError* error) {
@@ -50,14 +49,14 @@ Image renderSvg(std::string_view svg, const Box& view, int width, int height) {
 }
 
 Box measureSvg(std::string_view svg) {
-    const RsvgRectangle viewport{0, 0, kDrawingArea.width, kDrawingArea.height};
-    const Handle handle =
-        parse(fmt::format(R"(<g id="measured">{}</g>)", svg), kDrawingArea, viewport.width, viewport.height);
+    // Shapes outside the viewport count too. It is tiny because measuring also runs every filter over all of it.
+    const RsvgRectangle viewport{0, 0, 1, 1};
+    const Handle handle = parse(fmt::format(R"(<g id="measured">{}</g>)", svg), {0, 0, 1, 1}, 1, 1);
     RsvgRectangle ink{};
     GError* error = nullptr;
     rsvg_handle_get_geometry_for_layer(handle.get(), "#measured", &viewport, &ink, nullptr, &error);
     check(error);
-    return {ink.x + kDrawingArea.x, ink.y + kDrawingArea.y, ink.width, ink.height};
+    return {ink.x, ink.y, ink.width, ink.height};
 }
 
 Cutout cutOutSvg(std::string_view svg, double density, double reach) {
