@@ -1,12 +1,14 @@
 #include "bake/SourceKinds.h"
 
 #include "bake/art/Art.h"
+#include "bake/levels/Levels.h"
 
 namespace bake {
 
 std::span<const SourceKind> sourceKinds() {
     static constexpr SourceKind kKinds[] = {
         {"art", ART_CODE_HASH, planArt},
+        {"levels", LEVELS_CODE_HASH, planLevels},
     };
     return kKinds;
 }
