@@ -2,6 +2,8 @@
 
 #include "game/progression/PetScene.h"
 #include "game/setup/RaceScene.h"
+#include "game/setup/SelectModeScene.h"
+#include "game/setup/TipScene.h"
 #include "playtest/Driver.h"
 #include "playtest/Observe.h"
 
@@ -22,9 +24,17 @@ void asOverlay() {
     topScreen()->openOverlay(Screen::create());
 }
 
+void asRaceRewardTip() {
+    const auto tip = make<TipScene>();
+    tip->setType(TipScene::Type::RaceReward);
+    topScreen()->openOverlay(tip);
+}
+
 const std::map<std::string_view, void (*)()> kScreens{
     {"PetScene", asScene<PetScene>},
     {"RaceScene", asOverlay<RaceScene>},
+    {"SelectModeScene", asScene<SelectModeScene>},
+    {"TipScene", asRaceRewardTip},
 };
 
 } // namespace
