@@ -1,5 +1,6 @@
 #include "playtest/Profile.h"
 
+#include "engine/formats/PropertyList.h"
 #include "engine/net/HttpClient.h"
 #include "game/foundation/HttpErrorScene.h"
 #include "game/foundation/net/HttpUtils.h"
@@ -61,6 +62,8 @@ void uploadLines(const std::filesystem::path& file) {
 } // namespace
 
 void uploadProfile(const std::filesystem::path& file, const std::string& user) {
+    // The signature needs the game's id, which the launch has not read yet.
+    if (const auto version = PropertyList::load("version.plist")) HttpUtils::gameId = version->text("gameId");
     logIn(user);
     uploadLines(file);
     HttpUtils::userId = user;

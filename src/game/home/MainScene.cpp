@@ -27,8 +27,6 @@ constexpr int kMenuVisit = 102;
 /// The server's visit counter of each entry; the one that opens nothing has none.
 constexpr std::array kEntryVisits{103, 107, 105, 106, 110, 112, 108, 0, 109, 104};
 
-constexpr int kStoryRanking = 0;
-
 void requestWholeProfile() {
     auto& server = HttpUtils::getInstance();
     RankScene::rankType = RankScene::kEndlessResults;
@@ -89,7 +87,7 @@ void MainScene::finishArrival() {
     if (!NameScene::userName.empty()) return;
 
     // A score of nothing enters the newcomer in the ranking.
-    HttpUtils::getInstance().saveScore(kStoryRanking, 0, true);
+    HttpUtils::getInstance().saveScore(RankScene::kStoryRanking, 0, true);
     SetScene::onEnter = false;
     openOverlay(NameScene::create());
 }
