@@ -65,8 +65,11 @@ ground 10 height=2
   shelf 4 mark at=3
 mark up=1
 hop 3
-  mark at=span-1)"));
-    EXPECT_THAT(cellsOf(course, "checkpoint"), ElementsAre(Pair(7, 13), Pair(10, 13), Pair(14, 11), Pair(24, 10)));
+  mark at=span-1
+step_down 1
+  mark)"));
+    EXPECT_THAT(cellsOf(course, "checkpoint"),
+                ElementsAre(Pair(7, 13), Pair(10, 13), Pair(14, 11), Pair(24, 10), Pair(25, 9)));
     EXPECT_THAT(cellsOf(course, "physical_2"), ElementsAre(Pair(7, 12), Pair(8, 12), Pair(9, 12), Pair(10, 12)));
 }
 
@@ -120,7 +123,7 @@ TEST(LevelCompiler, AFaultNamesTheLevelsLineAndTheReason) {
         {chunk("gap 13\n  ledge 4 at=4 up=9"), 6, "revive"},
         {chunk("gap 3\n  boulder"), 5, "no ground under"},
         {chunk("ground 9\n  crab at=6"), 5, "chunk's origin"},
-        {chunk("needs 5 obj_coin\ncoins 4"), 4, "has 4 of obj_coin"},
+        {chunk("needs 5 obj_coin\ncoins 4\ncoins 4 dx=20"), 4, "has 4 of obj_coin"},
         {"use ruins\nmap chunk\nground 4\nground 4 height=1", 4, "close at height 0"},
         {"use ruins\nmap first_chunk\nground 40", 3, "open with 54"},
         {story("star"), 2, "has 1 stars"},

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace bake::levels {
 namespace {
 
@@ -117,10 +119,13 @@ void Interpreter::callPattern(const std::string& name, Call& call) {
     runPattern(name, call.arguments, call.scope);
 
     // What is indented under the call sees the terrain that the pattern laid as its stretch.
-    if (course.columns > columnsBefore)
+    if (course.columns > columnsBefore) {
         frame.span = course.columns - columnsBefore;
-    else if (course.ledges.size() > ledgesBefore)
+        const auto first = std::ranges::find(course.grounds, columnsBefore, &Stretch::column);
+        if (first != course.grounds.end()) frame.origin = frameOf(*first).origin;
+    } else if (course.ledges.size() > ledgesBefore) {
         frame = frameOf(course.ledges[ledgesBefore]);
+    }
     runUnder(call, frame);
 }
 

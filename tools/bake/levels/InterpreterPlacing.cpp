@@ -21,6 +21,14 @@ double takeSpacing(Arguments& arguments, double fallback) {
     return step * kTileWidth;
 }
 
+bool isCrowded(const Course& course, const Placement& next) {
+    constexpr double kClosest = 42;
+    return std::ranges::any_of(course.placements, [&](const Placement& other) {
+        const Point apart{other.position.x - next.position.x, other.position.y - next.position.y};
+        return std::hypot(apart.x, apart.y) < kClosest && course.layers.at(other.layer).is("counted");
+    });
+}
+
 std::string takeItem(Arguments& arguments) {
     return asWord(arguments.take("item").value_or("coin"));
 }
@@ -45,6 +53,7 @@ void Interpreter::put(Call& call) {
         throw Fault(fmt::format("{} lies above or below the map", placement.layer));
     // A theme need not mind the map's ends.
     if (isDressing && (x < 0 || x >= course.columns * kTileWidth)) return;
+    if (layer->second.is("spaced") && isCrowded(course, placement)) return;
     course.placements.push_back(std::move(placement));
 }
 

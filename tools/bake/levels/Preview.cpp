@@ -5,14 +5,12 @@
 #include "bake/core/Files.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace bake::levels {
 namespace {
 
 constexpr int kPictureWidth = 1920;
-constexpr int kFewestColumnsInStrip = 30;
-constexpr int kMostColumnsInStrip = 120;
+constexpr int kBackdropWidth = 1280;
 /// The bottom of a map is never on screen.
 constexpr int kHiddenHeight = 108;
 constexpr int kRulerStep = 10;
@@ -28,18 +26,17 @@ public:
         for (const std::string& name : course.layersBackToFront()) {
             const Layer& layer = course.layers.at(name);
             if (layer.is("unseen") && !showsUnseen) continue;
-            if (layer.type == Layer::Type::Backdrop) {
-                cairo_set_source_surface(canvas, picture(layer.picture), 0, height - layer.shift.y);
-                cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_REPEAT);
-                cairo_rectangle(canvas, left, height - layer.shift.y, right - left,
-                                cairo_image_surface_get_height(picture(layer.picture)));
-                cairo_fill(canvas);
-            }
+            const auto stamp = [&](cairo_surface_t* piece, double x, double top) {
+                if (x > right || x + cairo_image_surface_get_width(piece) < left) return;
+                cairo_set_source_surface(canvas, piece, x, height - top);
+                cairo_paint_with_alpha(canvas, layer.is("unseen") ? 0.6 : 1);
+            };
+            for (int x = 0; layer.type == Layer::Type::Backdrop && x < right; x += kBackdropWidth)
+                stamp(picture(layer.picture), x, layer.shift.y);
             for (const Placement& placement : course.placementsOf(name)) {
                 cairo_surface_t* piece = picture(layer.pictureOf(placement.properties));
-                const double top = placement.position.y + layer.shift.y + cairo_image_surface_get_height(piece);
-                cairo_set_source_surface(canvas, piece, placement.position.x + layer.shift.x, height - top);
-                cairo_paint_with_alpha(canvas, layer.is("unseen") ? 0.6 : 1);
+                stamp(piece, placement.position.x + layer.shift.x,
+                      placement.position.y + layer.shift.y + cairo_image_surface_get_height(piece));
             }
         }
     }
@@ -80,9 +77,8 @@ void drawPreview(const Course& course, const PreviewOptions& options, const fs::
     const int first = std::clamp(options.firstColumn, 0, course.columns - 1);
     const int columns =
         options.columns > 0 ? std::min(options.columns, course.columns - first) : course.columns - first;
-    // A short stretch is drawn large; the strips of a long one make about a square.
-    const int perStrip = std::clamp(static_cast<int>(std::sqrt(columns * course.grid.rows * 0.8)),
-                                    kFewestColumnsInStrip, kMostColumnsInStrip);
+    // A short stretch is drawn large. These counts keep the pieces on whole pixels, where they meet without a seam.
+    const int perStrip = columns <= 60 ? 30 : columns <= 240 ? 60 : 120;
     const double scale = 1.0 * kPictureWidth / (perStrip * kTileWidth);
     const int stripHeight = course.grid.rows * kTileHeight - kHiddenHeight;
     const int strips = (columns + perStrip - 1) / perStrip;

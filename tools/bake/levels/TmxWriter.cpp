@@ -84,7 +84,8 @@ private:
     /// For the editor alone: the game builds its backgrounds itself. A backdrop's shift is its top edge.
     void addBackdrop(const std::string& name, const Layer& layer) {
         const auto node =
-            add(map, "imagelayer", {{"name", name}, {"offsety", height - whole(layer.shift.y)}, {"repeatx", 1}});
+            add(map, "imagelayer",
+                {{"name", name}, {"offsetx", 0}, {"offsety", height - whole(layer.shift.y)}, {"repeatx", 1}});
         add(node, "image", {{"source", fmt::format("../{}.png", layer.picture)}});
     }
 
