@@ -1,9 +1,8 @@
 #include "engine/core/Log.h"
-#include "engine/render/Window.h"
 #include "engine/scene/Build.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
-#include "support/Stage.h"
+#include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -14,31 +13,8 @@ namespace {
 
 constexpr Color kBlue{0, 0, 255};
 
-MATCHER_P(Shows, color, "") {
-    *result_listener << fmt::format("({}, {}, {})", arg.r, arg.g, arg.b);
-    return std::abs(arg.r - color.r) <= 2 && std::abs(arg.g - color.g) <= 2 && std::abs(arg.b - color.b) <= 2;
-}
-
-/// Draws through a real GLES 2 context and reads the pixels back.
-struct Drawing : testing::Test {
-    Window window{{.offscreen = true}};
-    Renderer renderer;
-    Layer* scene = startScene();
+struct Drawing : ScreenTest {
     TempFolder folder;
-    Image frame;
-
-    ~Drawing() override {
-        Director::get().shutDown();
-        textures::clear();
-    }
-
-    void draw() {
-        renderer.beginFrame(kScreenSize);
-        Director::get().draw(renderer);
-        renderer.endFrame();
-        frame = renderer.readPixels();
-    }
-    Image::Pixel at(int x, int y) const { return frame.at(x, frame.height - 1 - y); }
 
     /// A picture of 100 x 100: red, but for a clear top-right quarter and a green top-left one.
     std::string quarters() const {
