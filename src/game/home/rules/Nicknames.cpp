@@ -21,7 +21,9 @@ std::string draw() {
 }
 
 std::string cut(std::string_view typed) {
-    return utf8::encode(utf8::decode(typed).substr(0, kMaxTypedLength));
+    std::u32string characters = utf8::decode(typed);
+    std::erase_if(characters, [](char32_t character) { return character == U'&' || character < U' '; });
+    return utf8::encode(characters.substr(0, kMaxTypedLength));
 }
 
 std::string withoutLastCharacter(std::string_view name) {

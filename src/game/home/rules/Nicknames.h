@@ -15,7 +15,8 @@ constexpr std::size_t kMaxTypedLength = 6;
 /// A random surname and given name, with a space between.
 std::string draw();
 
-/// The first six characters, without any bytes that form no character.
+/// The first six characters that can be shown and sent: no broken bytes, no control characters and no "&", for which
+/// the server's protocol has no escape.
 std::string cut(std::string_view typed);
 std::string withoutLastCharacter(std::string_view name);
 /// Each masked word becomes one "*".
