@@ -13,7 +13,7 @@ namespace bake {
 Figure::Figure(const Declaration& declaration, const Catalog& catalog)
     : declaration(declaration), catalog(catalog), anatomy(declaration.element),
       scale(numberOf(declaration.element, "scale", 1)) {
-    allowAttributes(declaration.element, "out also name origin box scale resolution");
+    allowAttributes(declaration.element, "out also origin box scale resolution");
     buildBonesAndMotions();
 
     model.drawOrder.resize(anatomy.parts.size());
