@@ -75,7 +75,7 @@ void BoxAniScene::showRewards() {
 
     chest->play(kShineAnimation, true);
     addLabel(chest, fonts::wb(), granted.describe(), {.at = {0, -70}, .name = "tipString"})
-        ->setLineWidth(500)
+        ->setLineWidth(640)
         ->setAlignment(Align::Centre);
 
     int x = 100 - kIconSpacing / 2 * static_cast<int>(icons.size());
