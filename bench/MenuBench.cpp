@@ -11,6 +11,12 @@
 #include "game/home/MainScene.h"
 #include "game/home/MenuScene.h"
 #include "game/home/NameScene.h"
+#include "game/setup/EndlessResultScene.h"
+#include "game/setup/EndlessScene.h"
+#include "game/setup/EnterEndlessScene.h"
+#include "game/setup/PauseScene.h"
+#include "game/setup/RebornScene.h"
+#include "game/setup/ResultScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/SelectRoleScene.h"
 #include "playtest/Driver.h"
@@ -84,5 +90,11 @@ BENCHMARK_MENU(ExitScene);
 BENCHMARK_MENU(ChooseScene);
 BENCHMARK_MENU(SelectMapScene);
 BENCHMARK_MENU(SelectRoleScene);
+BENCHMARK_MENU(PauseScene);
+BENCHMARK_MENU(RebornScene);
+BENCHMARK_MENU(ResultScene);
+BENCHMARK_MENU(EndlessScene);
+BENCHMARK_MENU(EnterEndlessScene);
+BENCHMARK_MENU(EndlessResultScene);
 
 } // namespace

@@ -22,8 +22,9 @@ constexpr int kDistancePerMetre = 100;
 /// The pictures that head a column.
 enum class Column { Rank = 0, Name = 1, Distance = 2, Score = 3, Coins = 4 };
 
-void addColumnHead(Node* panel, Column column, Vec2 position) {
-    addSprite(panel, fmt::format("endlessScene/ui/endlessTitle{}.png", static_cast<int>(column)), {.at = position});
+void addColumnHead(Node* panel, Column column, Vec2 position, float scale = 0.5f) {
+    addSprite(panel, fmt::format("endlessScene/ui/endlessTitle{}.png", static_cast<int>(column)),
+              {.at = position, .scale = scale});
 }
 
 /// A panel mirrored from its top-left quarter. A tall one has a stretched strip between its upper and lower halves,
@@ -73,8 +74,9 @@ void EndlessResultScene::initResult1() {
 
     resultPanel = addQuarteredPanel(this, false);
     for (int i = 0; const Column column : {Column::Distance, Column::Score, Column::Coins}) {
-        addColumnHead(resultPanel, column, {256 + 100 * i, 135});
-        figures[i].label = addLabel(resultPanel, fonts::wb27(), "0", {.at = {256 + 100 * i, 100}});
+        const float x = resultPanel->getWidth() / 2 + 200 * (i - 1);
+        addColumnHead(resultPanel, column, {x, 130}, 0.8f);
+        figures[i].label = addLabel(resultPanel, fonts::wb30(), "0", {.at = {x, 72}, .scale = 1.25f});
         ++i;
     }
 }

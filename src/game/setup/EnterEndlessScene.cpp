@@ -45,7 +45,7 @@ EnterEndlessScene::EnterEndlessScene() {
     frame = addPopUp();
     keyHint = addKeyHint(frame);
     auto* rows = addNode(frame, {.at = {10, 50}});
-    addSprite(rows, "endlessScene/ui/buyPropPlayer.png", {.at = {-350, -43}});
+    addSprite(rows, "endlessScene/ui/buyPropPlayer.png", {.at = {-375, -43}});
     for (int potion = 0; potion < kPotionCount; ++potion) addRow(rows, potion);
     startButton = addLoopingArmature(rows, "endlessScene/elements/gamestar.ExportJson", {.at = {18, -298}});
     highlight = addSprite(rows, "endlessScene/ui/propTip.png", {.at = placeOfRow(row), .z = 3});

@@ -47,8 +47,8 @@ void PauseScene::addLevel(Node* panel) {
                  .iconX = 0.21f * w + 10,
                  .textX = 0.25f * w,
                  .barX = 0.4f * w,
-                 .checkX = 0.54f * w,
-                 .stonesX = 0.6f * w,
+                 .checkX = 0.565f * w,
+                 .stonesX = 0.63f * w,
                  .hint = {0.5f * w, 0.39f * h}});
 }
 

@@ -36,7 +36,7 @@ Node* addPiece(Node* parent, int piece, Vec2 position) {
 }
 
 Label* addNumber(Node* parent, Vec2 position) {
-    return addLabel(parent, fonts::digits(2, {19, 25}), "", {.at = position, .scale = 0.8f});
+    return addLabel(parent, fonts::digits(2, {19, 25}), "", {.at = position});
 }
 
 } // namespace

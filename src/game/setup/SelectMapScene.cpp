@@ -87,7 +87,7 @@ void SelectMapScene::createBoard(int level) {
                  .iconX = 50,
                  .textX = 75,
                  .barX = 190,
-                 .checkX = 300,
+                 .checkX = 314,
                  .stonesX = 360,
                  .hint = {board->getWidth() / 2, 15}});
     boards.replaceBy(board);

@@ -94,7 +94,7 @@ void SelectRoleScene::addButton(int slot) {
 void SelectRoleScene::createBoard(int character) {
     board = addChild(make<CharacterBoard>(character), {.at = CharacterBoard::kOnStage, .z = 4, .opacity = 0});
     goalLabel = addLabel(board, fonts::wb30(), playerGoal(character),
-                         {.at = {board->getWidth() / 2, 0.25f * board->getHeight()}, .z = 10});
+                         {.at = {board->getWidth() / 2, 0.25f * board->getHeight()}, .z = 10, .scale = 0.92f});
     board->refresh(playerUnlock[character]);
     goalLabel->setVisible(!playerUnlock[character]);
     boards.replaceBy(board);

@@ -29,6 +29,10 @@ public:
     static constexpr PerCharacter<int> playerPrice0{0, 300, 500, 500, 500};
     static constexpr int priceOf(int character) { return static_cast<int>(playerPrice0[character] * 0.6f); }
 
+    enum class VideoEvent { Playing, Paused, Stopped, Completed };
+    /// Logs what a video player inside the game would report. The shell plays the videos, so nothing calls this.
+    static void onVideoEvent(VideoEvent event);
+
     static Ref<SelectRoleScene> create();
     SelectRoleScene();
 

@@ -3,6 +3,7 @@
 #include "game/setup/SelectRoleScene.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "game/foundation/Bridge.h"
 #include "game/foundation/Globe.h"
@@ -32,6 +33,11 @@ constexpr int kShrinksAt = 140;
 constexpr int kRevealsAt = 138;
 
 } // namespace
+
+void SelectRoleScene::onVideoEvent(VideoEvent event) {
+    constexpr std::array kNames{"PLAYING", "PAUSED", "STOPPED", "COMPLETED"};
+    logLine(kNames[static_cast<int>(event)]);
+}
 
 void SelectRoleScene::stepStage() {
     switch (stage) {

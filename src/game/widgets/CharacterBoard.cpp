@@ -48,7 +48,7 @@ void CharacterBoard::addAttribute(int kind) {
 
     addSprite(this, fmt::format("talentScene/ui/{}.png", kAttributePictures[kind]),
               {.at = {(isLeft ? 0.2f : 0.65f) * getWidth(), y}});
-    row.value = addLabel(this, fonts::wb(), "", {.at = {isLeft ? 200 : 450, y + 13}, .anchor = anchor::kLeft});
+    row.value = addLabel(this, fonts::wb(), "", {.at = {isLeft ? 192 : 442, y + 13}, .anchor = anchor::kLeft});
     for (int i = 0; i < Player::talentMaxLevel[character][kind]; ++i) {
         auto* star = row.stars.emplace_back(addSprite(this, kUnlitStar));
         star->setPosition({(isLeft ? 90 : 325) + i * star->getWidth(), y - 15});

@@ -90,9 +90,9 @@ TEST_F(Results, EndTheBoardsWithTheFourth) {
 }
 
 TEST_F(Results, OfAnEndlessRunShowThePlayersPageAndKeepTheBestScore) {
-    std::string rivals;
+    std::string rivals = "post User/SaveNickName nickName=星月 小露\n";
     for (int i = 1; i <= 11; ++i)
-        rivals += fmt::format("user rival{0}\n{{\"type\":31,\"nickName\":\"对手{0}\"}}\n"
+        rivals += fmt::format("user rival{0}\npost User/SaveNickName nickName=对手{0}\n"
                               "post User/SaveScore type=1&score={1}&isApend=false\n",
                               i, 20000 - i);
     enter(rivals);

@@ -59,7 +59,7 @@ void ScoreLayer::addBoard() {
     }
     rewardBox = addSprite(
         board, branchRewardPicture(result.levelIndex, result.branchReward == BranchReward::MysteryBox),
-        {.at = {385, 215}, .scale = 0.55f, .opacity = 0, .visible = result.branchReward != BranchReward::None});
+        {.at = {412, 215}, .scale = 0.55f, .opacity = 0, .visible = result.branchReward != BranchReward::None});
 
     const auto digits = fonts::digits(3, {23, 30});
     scoreLabel = addLabel(board, digits, "0", {.at = {90, 148}, .anchor = anchor::kLeft});
@@ -74,9 +74,9 @@ void ScoreLayer::addPetBonuses() {
     if (!result.bonuses.hasScorePet) return;
     const auto addLine = [this](float y, float bonus) {
         addSprite(board, fmt::format("talentScene/icon/petGameIcon{}.png", Globe::playerType),
-                  {.at = {200, y + 3}, .anchor = anchor::kLeft});
+                  {.at = {230, y + 3}, .anchor = anchor::kLeft});
         addLabel(board, fonts::wb(), fmt::format("+{}%", std::lround(bonus * 100)),
-                 {.at = {250, y}, .anchor = anchor::kLeft});
+                 {.at = {278, y}, .anchor = anchor::kLeft});
     };
     addLine(148, result.bonuses.petScoreBonus);
     if (Globe::playerType == ResultBonuses::kCoinPet) addLine(95, result.bonuses.petCoinBonus);
