@@ -10,7 +10,6 @@
 #include "game/progression/DressScene.h"
 #include "game/progression/PetScene.h"
 #include "game/progression/TalentScene.h"
-#include "game/run/GameScene.h"
 
 #define UNBUILT(Screen)                                                                                                \
     [[gnu::weak]] Ref<Screen> Screen::create() {                                                                       \
@@ -29,7 +28,6 @@ UNBUILT(RecordScene)
 UNBUILT(TalentScene)
 UNBUILT(DressScene)
 UNBUILT(PetScene)
-UNBUILT(GameScene)
 
 [[gnu::weak]] void RankScene::showRanks(const std::vector<RankRow>&) {}
 [[gnu::weak]] void TaskScene::showTaskGroup(const std::vector<int>&, const std::string&) {}

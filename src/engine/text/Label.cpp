@@ -12,6 +12,7 @@ namespace {
 struct Character {
     char32_t code;
     const Glyph* glyph; // null for a line break
+    bool isAccented;
 };
 using Line = std::span<const Character>;
 
@@ -88,14 +89,25 @@ Label* Label::setFixedHeight(float height) {
     return this;
 }
 
+Label* Label::setAccent(std::string_view words, Color tint) {
+    accentWords = words;
+    accentTint = tint;
+    layOut();
+    return this;
+}
+
 void Label::layOut() {
     letters.clear();
     if (!font) return;
 
     std::vector<Character> characters;
-    for (const char32_t code : utf8::decode(text)) {
+    const std::u32string codes = utf8::decode(text);
+    const std::u32string accent = utf8::decode(accentWords);
+    const std::size_t accentStart = codes.find(accent);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
         const Glyph* glyph = code == U'\n' ? nullptr : font->glyph(code);
-        if (glyph || code == U'\n') characters.push_back({code, glyph});
+        if (glyph || code == U'\n') characters.push_back({code, glyph, i >= accentStart && i - accentStart < accent.size()});
     }
     const auto lines = breakLines(characters, lineWidth);
 
@@ -107,9 +119,9 @@ void Label::layOut() {
     float top = getHeight();
     for (const Line line : lines) {
         float pen = std::round((width - widthOf(line)) * shareLeftOfLine(alignment));
-        for (const auto& [code, glyph] : line) {
+        for (const auto& [code, glyph, isAccented] : line) {
             const Vec2 corner{pen + glyph->offset.x, top - glyph->offset.y - glyph->source.height};
-            if (glyph->texture) letters.push_back({glyph->texture, {{corner, glyph->source.size()}, glyph->source}});
+            if (glyph->texture) letters.push_back({glyph->texture, {{corner, glyph->source.size()}, glyph->source}, isAccented});
             pen += glyph->advance;
         }
         top -= font->getLineHeight();
@@ -121,7 +133,9 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     DrawState snapped = state;
     snapped.transform.tx = std::round(state.transform.tx);
     snapped.transform.ty = std::round(state.transform.ty);
-    for (const Letter& letter : letters) renderer.drawPatch({letter.texture}, snapped, letter.patch);
+    DrawState accented = snapped;
+    accented.color = modulate(state.color, accentTint);
+    for (const Letter& letter : letters) renderer.drawPatch({letter.texture}, letter.isAccented ? accented : snapped, letter.patch);
 }
 
 } // namespace engine

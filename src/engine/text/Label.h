@@ -24,6 +24,8 @@ public:
     Label* setAlignment(Align value);
     /// Makes the label this tall with the text at its top; 0 follows the text.
     Label* setFixedHeight(float height);
+    /// Tints the first place where these words stand in the text, wherever the lines break.
+    Label* setAccent(std::string_view words, Color tint);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -32,12 +34,15 @@ private:
     struct Letter {
         Texture* texture; // the font owns it
         Patch patch;
+        bool isAccented;
     };
 
     void layOut();
 
     Ref<Font> font;
     std::string text;
+    std::string accentWords;
+    Color accentTint;
     float lineWidth = 0;
     float fixedHeight = 0;
     Align alignment = Align::Left;

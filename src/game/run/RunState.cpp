@@ -1,0 +1,28 @@
+#include "game/run/RunState.h"
+
+#include "game/home/NameScene.h"
+
+namespace game {
+
+bool RunState::isNewcomerRun() {
+    return NameScene::userName.empty();
+}
+
+void RunState::countForTasks(TaskCounter counter, float amount) {
+    for (int entry : {counter + 0, counter + 1}) {
+        taskCompleteData[entry] = static_cast<int>(static_cast<float>(taskCompleteData[entry]) + amount);
+    }
+}
+
+void RunState::resetRunState() {
+    stage = RunStage::Loading;
+    tipIndex = ReviveAnswer::Revive;
+    isGaming = true;
+    isPause = passLevelSuccess = isPetSaved = isWind = isRoadCrash = isShowAlertSoundEffect = false;
+    score = mapSpeedX = mapSpeedY = mapBeMoveSpeed = 0;
+    runingDistance = collectCrab = collectSpider = collectNote = collectCake = noteScore = 0;
+    currentGotStar = deathCount = petSavePlayerCount = 0;
+    taskCompleteData = {2};
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/run/RunTasks.h"
+
+#include "game/foundation/net/HttpUtils.h"
+#include "game/home/TaskScene.h"
+#include "game/run/RunState.h"
+#include "game/setup/SelectMapScene.h"
+#include "game/setup/rules/LevelTable.h"
+
+namespace game {
+
+namespace {
+
+bool isTask(TaskKind kind) {
+    return TaskScene::taskType == static_cast<int>(kind);
+}
+
+} // namespace
+
+void advanceTask(TaskKind kind) {
+    if (isTask(kind)) ++TaskScene::currentTaskProgress;
+}
+
+void saveClearedRunTasks() {
+    if (isTask(TaskKind::ReachLevel) && TaskScene::taskMapIndex == SelectMapScene::levelIndex + 1) TaskScene::currentTaskProgress = 1;
+    if (isTask(TaskKind::Distance)) TaskScene::currentTaskProgress += RunState::runingDistance / 10;
+    TaskScene::currentDailyRunDistance += RunState::runingDistance / 10000;
+    HttpUtils::getInstance().saveTaskProgress(TaskScene::currentTaskProgress);
+    HttpUtils::getInstance().saveDailyTaskRunResult(TaskScene::currentDailyRunDistance);
+}
+
+int branchTaskCount(int levelIndex) {
+    switch (kLevels[levelIndex].branchMeasure) {
+    case BranchMeasure::Crabs: return RunState::collectCrab;
+    case BranchMeasure::Spiders: return RunState::collectSpider;
+    case BranchMeasure::Notes: return RunState::collectNote;
+    case BranchMeasure::Cakes: return RunState::collectCake;
+    case BranchMeasure::NoteScore: return RunState::noteScore;
+    default: return static_cast<int>(RunState::score);
+    }
+}
+
+} // namespace game

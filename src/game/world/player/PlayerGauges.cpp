@@ -1,0 +1,31 @@
+#include "game/world/player/PlayerGauges.h"
+
+#include <algorithm>
+
+namespace game {
+
+float PlayerGauges::spendMana(float cost) {
+    const float paid = cost * manaCostRate;
+    mana = std::clamp(mana - paid, 0.0f, manaCap);
+    return paid;
+}
+
+void PlayerGauges::lowerManaCap(float damage) {
+    manaCap = std::max(manaCap - damage, 0.0f);
+    mana = std::min(mana, manaCap);
+}
+
+void PlayerGauges::updateTempInjure(float shownCost, float capLoss) {
+    if (capLoss > 0) manaCapShown = std::max(manaCapShown - capLoss, 0.0f);
+    manaShown = std::clamp(manaShown - shownCost, 0.0f, manaCapShown);
+}
+
+void PlayerGauges::updateEnergy(float amount) {
+    energy = std::clamp(energy + amount, 0.0f, energyMax);
+}
+
+void PlayerGauges::updateTempEnergy(float amount) {
+    energyShown = std::clamp(energyShown + amount, 0.0f, energyMax);
+}
+
+} // namespace game
