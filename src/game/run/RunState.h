@@ -8,9 +8,17 @@
 namespace game {
 
 /// The entries of `RunState::taskCompleteData`. Each count is kept twice, here and in the entry after.
-enum TaskCounter { kThornsCounter = 7, kPumpkinCounter = 9, kChestCounter = 11, kManaCounter = 13, kTransformCounter = 15, kBonusCoinCounter = 19 };
+enum TaskCounter {
+    kThornsCounter = 7,
+    kPumpkinCounter = 9,
+    kChestCounter = 11,
+    kManaCounter = 13,
+    kTransformCounter = 15,
+    kBonusCoinCounter = 19
+};
 
-/// The plain values of the run being played, or played last: the screens around a run set it up and read its results here.
+/// The plain values of the run being played, or played last: the screens around a run set it up and read its results
+/// here.
 struct RunState {
     static inline RunStage stage = RunStage::Loading;
     static inline GameMode gameMode = GameMode::Plain;
@@ -30,11 +38,6 @@ struct RunState {
     static inline int currentGotStar = 0;
     static inline int deathCount = 0;
     static inline std::array<int, 25> taskCompleteData{};
-
-    /// The results board's own.
-    static inline int currentItemGotStar = 0;
-    static inline int currentItemRequestStar = 0;
-    static inline float currentGotItemRequestScore = 0;
 
     /// The scroll of this frame, and the extra scroll while the screen catches up with a player who is ahead.
     static inline float mapSpeedX = 0;
