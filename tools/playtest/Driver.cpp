@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
-#include "playtest/RunWatcher.h"
 
 using namespace engine;
 
@@ -14,7 +13,6 @@ void step(int frames) {
     for (int i = 0; i < frames && !Director::get().hasEnded(); ++i) {
         if (!HttpClient::get().waitForTransfers(std::chrono::minutes(5))) throw Failure("a request never ended");
         Director::get().step();
-        watchRun();
     }
 }
 

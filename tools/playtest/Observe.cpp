@@ -3,7 +3,6 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/run/GameScene.h"
-#include "playtest/RunWatcher.h"
 
 #include <cxxabi.h>
 #include <rapidjson/stringbuffer.h>
@@ -90,7 +89,7 @@ std::string stateAsJson() {
         number("stage", static_cast<int>(GameScene::stage));
         number("score", static_cast<std::int64_t>(GameScene::score));
         number("distance", GameScene::runingDistance);
-        number("deaths", deathsThisRun());
+        number("deaths", GameScene::deathCount);
     }
     json.EndObject();
     return buffer.GetString();

@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "game/foundation/Globe.h"
+#include "game/run/GameScene.h"
 #include "playtest/Driver.h"
 #include "playtest/Observe.h"
 #include "playtest/UnreachedScreens.h"
+#include "playtest/autopilot/Autopilot.h"
 
 #include <charconv>
 #include <fstream>
@@ -17,6 +20,7 @@ namespace playtest {
 namespace {
 
 constexpr int kUntilFrames = 3600;
+constexpr int kRunFrames = 60 * 60 * 20;
 constexpr int kExpectFrames = 600;
 constexpr int kMaxIncludeDepth = 16;
 
@@ -70,6 +74,23 @@ void expectNo(std::string_view text) {
     await([&] { return !isShown(text); }, kExpectFrames, fmt::format("\"{}\" is still shown", text));
 }
 
+void autoplayFrames(std::string_view limit) {
+    const bool hasLeft = autoplay(limit.empty() ? kRunFrames : parseFrames(limit));
+    if (!hasLeft && limit.empty()) throw Failure("the run does not end: " + stateAsJson());
+}
+
+/// The test for the run stage whose number starts the text.
+std::function<bool()> isStage(std::string_view number) {
+    const int stage = game::Globe::stringToInt(number);
+    return [stage] { return static_cast<int>(game::GameScene::stage) == stage; };
+}
+
+void autoplayTo(std::string_view stage) {
+    const auto isThere = isStage(stage);
+    autoplay(kRunFrames, isThere);
+    if (!isThere()) throw Failure("the run never came to that stage: " + stateAsJson());
+}
+
 const std::map<std::string_view, void (*)(std::string_view)> kCommands{
     {"press", [](std::string_view key) { press(parseKey(key)); }},
     {"hold", [](std::string_view key) { hold(parseKey(key)); }},
@@ -77,6 +98,9 @@ const std::map<std::string_view, void (*)(std::string_view)> kCommands{
     {"type", [](std::string_view text) { Director::get().keyboard().type(text); }},
     {"wait", [](std::string_view frames) { step(parseFrames(frames)); }},
     {"until", until},
+    {"until-stage", [](std::string_view stage) { await(isStage(stage), kRunFrames, "not at that stage"); }},
+    {"autoplay", autoplayFrames},
+    {"autoplay-to", autoplayTo},
     {"expect", expect},
     {"expect-no", expectNo},
     {"open", openScreen},

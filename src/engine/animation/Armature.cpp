@@ -51,6 +51,10 @@ int Armature::getFrameIndex() const {
     return static_cast<int>(view.playhead().frame);
 }
 
+int Armature::getFrameCount() const {
+    return view.playhead().motion ? static_cast<int>(view.playhead().motion->frames) : 0;
+}
+
 std::string_view Armature::getAnimationName() const {
     return view.playhead().name();
 }

@@ -25,6 +25,8 @@ public:
     bool isComplete() const;
     /// Sixtieths of a second into the current animation.
     int getFrameIndex() const;
+    /// The length of the current animation, in the same unit.
+    int getFrameCount() const;
     /// Empty before anything was played.
     std::string_view getAnimationName() const;
 

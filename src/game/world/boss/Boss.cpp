@@ -41,9 +41,11 @@ const auto& kindOf(BossType type) {
 
 } // namespace
 
-Boss::Boss(Node* layer, BossType type) : type(type), hp(kindOf(type).hitPoints), layer(layer), attackCountdown(kAttackInterval) {
+Boss::Boss(Node* layer, BossType type)
+    : type(type), hp(kindOf(type).hitPoints), layer(layer), attackCountdown(kAttackInterval) {
     setPosition(1000, 360);
-    portal = addArmatureFrom(this, "boss", "shikongmen_boss", {.at = {0, -100}, .z = 1, .anchor = anchor::kCentre, .scale = 0.0f});
+    portal = addArmatureFrom(this, "boss", "shikongmen_boss",
+                             {.at = {0, -100}, .z = 1, .anchor = anchor::kCentre, .scale = 0.0f});
     skeleton = addSkeletonFrom(this, "boss", kindOf(type).skeleton, 0.37f, {.at = {0, -50}, .z = 2, .scale = 0.0f});
     skeleton->setAnimation("idle", true);
 
@@ -51,7 +53,8 @@ Boss::Boss(Node* layer, BossType type) : type(type), hp(kindOf(type).hitPoints),
     chargeEffect = addArmatureFrom(this, "boss", "effect_boss_xuli", overBody);
     deathEffect = addArmatureFrom(this, "boss", "effect_boss_siwang", overBody);
     for (MyArmature*& line : warningLines) {
-        line = addArmatureFrom(this, "boss", "effect_boss_jingjiexian", {.z = 1, .anchor = anchor::kRight, .visible = false});
+        line = addArmatureFrom(this, "boss", "effect_boss_jingjiexian",
+                               {.z = 1, .anchor = anchor::kRight, .visible = false});
     }
 
     auto* frame = addSprite(skeleton, "gameScene/boss/hp0.png", {.at = {0, 200}, .z = 10});
@@ -64,6 +67,10 @@ Rect Boss::getRect() const {
 
 Vec2 Boss::muzzle() const {
     return getPosition() + skeleton->getPosition();
+}
+
+BulletKind Boss::bulletKind() const {
+    return kindOf(type).bullet;
 }
 
 void Boss::hurt(float damage) {
@@ -149,7 +156,7 @@ void Boss::fire() {
         for (float angle : rayAngles) Bullet::fire(BulletKind::Ray, layer, muzzle() + kRayOffset)->angle = angle;
         state = State::RaysOut;
     } else {
-        Bullet::fire(kindOf(type).bullet, layer, muzzle() + kShotOffset);
+        Bullet::fire(bulletKind(), layer, muzzle() + kShotOffset);
         endAttack();
     }
 }

@@ -15,10 +15,12 @@ namespace game {
 class Effect;
 class MyArmature;
 
+enum class BulletKind;
+
 enum class BossType { Wolf = 0, Viper = 1, Harpist = 2 };
 
-/// The enemy of a boss level. It comes out of a portal, hovers at the right of the screen, and every ten seconds charges
-/// up and fires.
+/// The enemy of a boss level. It comes out of a portal, hovers at the right of the screen, and every ten seconds
+/// charges up and fires.
 class Boss final : public Node {
 public:
     enum class State { Waiting = 0, Hovering = 1, Charging = 2, Dying = 3, Gone = 4, Appearing = 5, RaysOut = 100 };
@@ -40,6 +42,7 @@ public:
     void wear(Effect* effect);
     /// Goes back to hovering after an attack.
     void endAttack();
+    BulletKind bulletKind() const;
 
     const BossType type;
     State state = State::Waiting;

@@ -19,7 +19,6 @@ constexpr float kGoneX = -1400;
 constexpr float kPictureMargin = 25;
 constexpr float kQuakeBeginX = 1300;
 constexpr float kFireWakeX = 1350;
-constexpr float kSignDrift = 2;
 constexpr float kSplashLift[] = {38, 18, -20};
 
 } // namespace
@@ -49,7 +48,8 @@ void Hall::buildVisual(const HallLook& look) {
         if (kind != HallKind::FallingFire) armature->play(look.animation, true);
         break;
     case HallVisual::Particles:
-        addParticles(this, fmt::format("gameScene/elements/{}.plist", look.file))->setPositionType(ParticleSystem::PositionType::Relative);
+        addParticles(this, fmt::format("gameScene/elements/{}.plist", look.file))
+            ->setPositionType(ParticleSystem::PositionType::Relative);
         break;
     case HallVisual::Spray:
         skeleton = setPicture(addElementSkeleton(this, fmt::format("{}{}", look.file, 1 + Globe::getRandom(2))));
@@ -62,7 +62,8 @@ void Hall::buildVisual(const HallLook& look) {
 
 void Hall::addSplash() {
     const Vec2 lift{0, kSplashLift[static_cast<int>(kind) - static_cast<int>(HallKind::WaterRock1)]};
-    armature = addEffectArmature(picture, "Tide", {.at = picture->getCentre() + lift, .z = 1, .anchor = anchor::kCentre, .visible = false});
+    armature = addEffectArmature(
+        picture, "Tide", {.at = picture->getCentre() + lift, .z = 1, .anchor = anchor::kCentre, .visible = false});
 }
 
 void Hall::aimFireAt(Vec2 point, float chunkOrigin) {
@@ -82,8 +83,8 @@ Rect Hall::getRect() const {
 }
 
 void Hall::followMap(Vec2 offset) {
-    // A fire is far away and drifts at a third of the scroll. Were that counted from the start of an endless run and not
-    // from its own chunk, it would lag ever further behind its chunk, and fires would pile up unseen.
+    // A fire is far away and drifts at a third of the scroll. Were that counted from the start of an endless run and
+    // not from its own chunk, it would lag ever further behind its chunk, and fires would pile up unseen.
     if (kind == HallKind::FallingFire) offset.x = (offset.x + fireOrigin) / 3 - fireOrigin;
     Element::followMap(offset);
 }

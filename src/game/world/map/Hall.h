@@ -11,11 +11,14 @@ namespace game {
 
 class MyArmature;
 
-/// A piece of scenery: ground art, a tree, a house, or a trigger that starts the wind or an earthquake. What the player's
-/// touch does to some of them is the run scene's business.
+/// A piece of scenery: ground art, a tree, a house, or a trigger that starts the wind or an earthquake. What the
+/// player's touch does to some of them is the run scene's business.
 class Hall final : public Element {
 public:
     enum class State { Idle = 0, Gone = 1, Sinking = 4, Rising = 5 };
+
+    /// An attack sign moves against the scroll, to stay longer within reach.
+    static constexpr float kSignDrift = 2;
 
     /// A kind that is drawn in front of the player goes to the foreground layer instead of `layer`.
     Hall(Node* layer, HallKind kind);

@@ -11,11 +11,11 @@ namespace game {
 namespace {
 
 constexpr float kGoneX = -200;
-constexpr Vec2 kThrow{500, 0};
 
 bool* flagOf(int starIndex) {
     const int level = SelectMapScene::levelIndex;
-    const bool hasFlag = starIndex < Collection::kStarsPerLevel && level >= 0 && level < std::ssize(SelectMapScene::collectNum);
+    const bool hasFlag =
+        starIndex < Collection::kStarsPerLevel && level >= 0 && level < std::ssize(SelectMapScene::collectNum);
     return hasFlag ? &SelectMapScene::collectNum[level][starIndex] : nullptr;
 }
 
@@ -23,7 +23,8 @@ bool* flagOf(int starIndex) {
 
 Collection::Collection() : Element(RunWorld::uiLayer) {
     setPicture(addSprite(this, "resultScene/star.png", {.anchor = anchor::kBottomLeft}));
-    particle = addParticles(this, "resultScene/jiesuan_cao.plist", {.at = {20, 20}, .z = -1, .scale = 3.0f, .visible = false});
+    particle =
+        addParticles(this, "resultScene/jiesuan_cao.plist", {.at = {20, 20}, .z = -1, .scale = 3.0f, .visible = false});
 }
 
 bool Collection::isCollected(int index) {
@@ -58,8 +59,9 @@ void Collection::take() {
     if (bool* flag = flagOf(starIndex); flag && !std::exchange(*flag, true)) ++RunWorld::currentGotStar;
 
     const Vec2 slot{(RunWorld::currentGotStar - 1) * 60 + 100, 580};
-    runAction(sequence(spawn(sequence(bezierTo(1, {1000, 700}, {1000, 100}, {500, 400}), moveTo(0.5f, slot)), scaleTo(1.5f, 0.8f)),
-                       easeIn(scaleTo(0.2f, 1.1f), 2), scaleTo(0.05f, 0.8f)));
+    runAction(sequence(
+        spawn(sequence(bezierTo(1, {1000, 700}, {1000, 100}, {500, 400}), moveTo(0.5f, slot)), scaleTo(1.5f, 0.8f)),
+        easeIn(scaleTo(0.2f, 1.1f), 2), scaleTo(0.05f, 0.8f)));
 }
 
 void Collection::followMap(Vec2 offset) {

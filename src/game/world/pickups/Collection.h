@@ -14,6 +14,8 @@ public:
     enum class State { OnMap = 0, Taken = 1, Arrived = 2, OffScreen = 3, Thrown = 4 };
 
     static constexpr int kStarsPerLevel = 2;
+    /// How far a beaten enemy throws it.
+    static constexpr Vec2 kThrow{500, 0};
 
     Collection();
 
