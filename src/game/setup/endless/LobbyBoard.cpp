@@ -18,7 +18,7 @@ LobbyBoard::LobbyBoard() : Sprite("endlessScene/rankBg.png") {
                     addLabel(this, fonts::arial(20), kNoAnswerYet, {.at = {290, y}}),
                     addLabel(this, fonts::wb(), kNoAnswerYet, {.at = {430, y}})};
     }
-    ownScore = addLabel(this, fonts::wb(), kNoAnswerYet, {.at = {430, 29}});
+    ownScore = addLabel(this, fonts::wb(), kNoAnswerYet, {.at = {330, 29}});
 }
 
 void LobbyBoard::showRanks(const std::vector<RankRow>& rows) {
