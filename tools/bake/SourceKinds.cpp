@@ -2,6 +2,7 @@
 
 #include "bake/art/Art.h"
 #include "bake/levels/Levels.h"
+#include "bake/sound/Sounds.h"
 
 namespace bake {
 
@@ -9,6 +10,7 @@ std::span<const SourceKind> sourceKinds() {
     static constexpr SourceKind kKinds[] = {
         {"art", ART_CODE_HASH, planArt},
         {"levels", LEVELS_CODE_HASH, planLevels},
+        {"sound", SOUND_CODE_HASH, planSounds},
     };
     return kKinds;
 }

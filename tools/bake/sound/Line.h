@@ -1,0 +1,55 @@
+#pragma once
+
+#include "bake/core/Error.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bake::sound {
+
+/// The values a number may have.
+struct Range {
+    double lowest, highest;
+};
+constexpr Range kSeconds = {0, 120};
+constexpr Range kDuration = {0.001, 120};
+constexpr Range kDecibels = {-60, 20};
+constexpr Range kShare = {0, 1};
+constexpr Range kPan = {-1, 1};
+
+double numberIn(std::string_view text, Range range);
+
+/// One line of a sound source: bare words, `name=value` settings, and the lines indented under it.
+class Line {
+public:
+    /// The lines that are not indented.
+    static std::vector<Line> parse(std::string_view text);
+
+    /// Runs `work`, which must ask for every setting given: a misspelt one would go unnoticed. A fault names the line.
+    template <class Work>
+    void read(Work&& work) {
+        within(fmt::format("line {}", lineNumber), [&] {
+            work();
+            if (!settings.empty()) fail("unknown setting \"{}\"", settings.begin()->first);
+        });
+    }
+
+    /// Fails unless there are as many bare words as in `usage`.
+    void expect(std::string_view usage) const;
+    std::optional<std::string> text(const std::string& name);
+    double number(const std::string& name, Range range, double fallback);
+    /// As many numbers as there are ranges, apart by commas; zeros if the setting is not given.
+    std::vector<double> numbers(const std::string& name, const std::vector<Range>& ranges);
+
+    std::vector<std::string> words; ///< never empty
+    std::vector<Line> block;
+
+private:
+    int lineNumber = 0;
+    size_t indent = 0;
+    std::map<std::string, std::string> settings; ///< those not asked for yet
+};
+
+} // namespace bake::sound
