@@ -63,7 +63,8 @@ void buildFire(const Object& object, Vec2 at, Node* layer) {
 }
 
 void buildPlatform(const Object& object, Vec2 at, Node* layer) {
-    World::platformVector.add(make<Platform>(layer, object.integer("type"), at.y, object.integer("distance")))->placeInMap(at);
+    World::platformVector.add(make<Platform>(layer, object.integer("type"), at.y, object.integer("distance")))
+        ->placeInMap(at);
 }
 
 void buildCrab(const Object& object, Vec2 at, Node* layer) {
@@ -173,6 +174,14 @@ void sortWhatWaits() {
 
 } // namespace
 
+std::vector<std::string_view> ChunkBuilder::layerNames() {
+    std::vector<std::string_view> names = hallLayerNames();
+    names.insert(names.end(), std::begin(kGroundLayers), std::end(kGroundLayers));
+    for (const TileLayerKind& kind : kTileLayers) names.push_back(kind.name);
+    for (const ObjectGroupKind& kind : kObjectGroups) names.push_back(kind.name);
+    return names;
+}
+
 void ChunkBuilder::build() {
     const std::size_t firstNewRoad = World::roadVector.size();
     buildObjects();
@@ -215,7 +224,8 @@ void ChunkBuilder::buildLayer(const TileMap::TileLayer& tiles) {
         for (Vec2 corner : cornersOf(tiles)) element->build(layer)->placeInMap(corner + Vec2{0, element->lift});
     } else if (const auto kind = hallKindOfLayer(tiles.name)) {
         const Vec2 lift{0, kind == HallKind::FlowerShower ? kFlowerShowerLift : 0};
-        for (Vec2 corner : cornersOf(tiles)) World::hallVector.stage(make<Hall>(layer, *kind))->placeInMap(corner + lift);
+        for (Vec2 corner : cornersOf(tiles))
+            World::hallVector.stage(make<Hall>(layer, *kind))->placeInMap(corner + lift);
     }
 }
 
@@ -229,7 +239,8 @@ std::vector<Vec2> ChunkBuilder::cornersOf(const TileMap::TileLayer& tiles) const
     std::vector<Vec2> corners;
     for (int column = 0; column < map.columns; ++column) {
         for (int row = 0; row < map.rows; ++row) {
-            if (tiles.tiles[row * map.columns + column]) corners.push_back(map.tilePosition(column, row) + Vec2{origin, 0});
+            if (tiles.tiles[row * map.columns + column])
+                corners.push_back(map.tilePosition(column, row) + Vec2{origin, 0});
         }
     }
     return corners;

@@ -20,6 +20,9 @@ public:
     /// `origin` is the map-space x of the chunk's left edge.
     ChunkBuilder(const TileMap& map, float origin, Node* layer) : map(map), origin(origin), layer(layer) {}
 
+    /// Every tile layer and object group that `build` reads.
+    static std::vector<std::string_view> layerNames();
+
     void build();
     /// The bonus map has only ledges and coins that turn into cakes.
     void buildBonus();

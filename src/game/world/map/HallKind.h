@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -41,6 +42,7 @@ struct HallLook {
 
 HallLook hallLook(HallKind kind, int mapIndex);
 std::optional<HallKind> hallKindOfLayer(std::string_view layerName);
+std::vector<std::string_view> hallLayerNames();
 
 constexpr bool isWaterRock(HallKind kind) {
     return kind >= HallKind::WaterRock1 && kind <= HallKind::WaterRock3;
