@@ -40,16 +40,17 @@ Track readEvent(Line& line, const Instruments& instruments) {
 } // namespace
 
 Score readEffect(Line& line, const Instruments& instruments) {
+    std::vector<Line> events = line.takeBlock();
     Score score;
     line.read([&] {
         line.expect("effect RESOURCE");
-        if (line.block.empty()) fail("the effect has no events");
+        if (events.empty()) fail("the effect has no events");
         score = {.resource = line.words[1],
                  .loudness = line.number("loudness", kDecibels, kUsualLoudness),
                  .roomSeconds = line.number("room", kDuration, kUsualRoomSeconds),
                  .loopSeconds = line.number("loop", kDuration, 0)};
     });
-    for (Line& event : line.block) event.read([&] { score.tracks.push_back(readEvent(event, instruments)); });
+    for (Line& event : events) event.read([&] { score.tracks.push_back(readEvent(event, instruments)); });
     return score;
 }
 

@@ -9,8 +9,6 @@
 namespace bake::sound {
 namespace {
 
-constexpr int kOctave = 12;
-
 const std::map<std::string_view, std::vector<int>> kChordKinds = {
     {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"dim", {0, 3, 6}},
     {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}}, {"sus2", {0, 2, 7}},   {"sus4", {0, 5, 7}},

@@ -5,6 +5,8 @@
 
 namespace bake::sound {
 
+constexpr int kOctave = 12;
+
 /// The pitch of a note such as `A4` (69), `F#5` or `Bb2`.
 int pitchOf(std::string_view name);
 

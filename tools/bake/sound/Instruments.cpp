@@ -64,11 +64,13 @@ Layer readLayer(Line& line) {
 } // namespace
 
 void Instruments::define(Line& line) {
+    std::vector<Line> layers = line.takeBlock();
     line.read([&] {
         line.expect("instrument NAME");
+        if (layers.empty()) fail("the instrument has no layers");
         if (!byName.try_emplace(line.words[1]).second) fail("there is already an instrument \"{}\"", line.words[1]);
     });
-    for (Line& layer : line.block) layer.read([&] { byName[line.words[1]].push_back(readLayer(layer)); });
+    for (Line& layer : layers) layer.read([&] { byName[line.words[1]].push_back(readLayer(layer)); });
 }
 
 Track Instruments::newTrack(const std::string& instrument, Line& line, double usualReverb) const {

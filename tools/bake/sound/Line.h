@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bake::sound {
@@ -27,15 +28,17 @@ public:
     /// The lines that are not indented.
     static std::vector<Line> parse(std::string_view text);
 
-    /// Runs `work`, which must ask for every setting given: a misspelt one would go unnoticed. A fault names the line.
+    /// Runs `work`, and names the line in any fault. A setting or a block that nobody has taken by then is one.
     template <class Work>
     void read(Work&& work) {
         within(fmt::format("line {}", lineNumber), [&] {
             work();
             if (!settings.empty()) fail("unknown setting \"{}\"", settings.begin()->first);
+            if (!block.empty()) fail("nothing can be indented under this line");
         });
     }
 
+    std::vector<Line> takeBlock() { return std::exchange(block, {}); }
     /// Fails unless there are as many bare words as in `usage`.
     void expect(std::string_view usage) const;
     std::optional<std::string> text(const std::string& name);
@@ -44,9 +47,9 @@ public:
     std::vector<double> numbers(const std::string& name, const std::vector<Range>& ranges);
 
     std::vector<std::string> words; ///< never empty
-    std::vector<Line> block;
 
 private:
+    std::vector<Line> block;
     int lineNumber = 0;
     size_t indent = 0;
     std::map<std::string, std::string> settings; ///< those not asked for yet

@@ -77,8 +77,9 @@ double Pluck::next() {
     return sample;
 }
 
+// Seeded by the frequency, so that the layers of one instrument hiss apart.
 Noise::Noise(const Layer& layer, double hertz)
-    : random(uint32_t(hertz * kSampleRate + layer.pan * kWaveSize)), filter(hertz, layer.q), q(layer.q) {}
+    : random(std::llround(hertz * kSampleRate)), filter(hertz, layer.q), q(layer.q) {}
 
 void Noise::tune(double hertz, double) {
     filter.tune(hertz);

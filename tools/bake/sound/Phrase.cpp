@@ -24,7 +24,7 @@ std::vector<std::vector<std::string>> barsOf(const std::vector<std::string>& wor
 int pitchOf(const std::string& symbol, const Chord& chord, int floor) {
     if (symbol == "x") return floor;
     if (symbol == "r") return chord.bass(floor);
-    if (symbol == "R") return chord.bass(floor + 12);
+    if (symbol == "R") return chord.bass(floor + kOctave);
     if (symbol == "t") return chord.third(floor);
     if (symbol == "f") return chord.fifth(floor);
     if (symbol.size() == 1 && symbol[0] >= '1' && symbol[0] <= '9') return chord.tone(symbol[0] - '0', floor);

@@ -7,7 +7,7 @@
 namespace bake::sound {
 namespace {
 
-constexpr double kTuneLoudness = -18; ///< not a setting: no tune may be louder than the next
+constexpr double kTuneLoudness = -20; ///< not a setting: no tune may be louder than the next
 constexpr double kUsualRoomSeconds = 1.8;
 constexpr double kUsualReverb = 0.25;
 constexpr double kOffbeatGain = 0.85;
@@ -30,14 +30,17 @@ public:
     explicit TuneReader(const Instruments& instruments) : instruments(instruments) {}
 
     Score read(Line& tune) {
+        std::vector<Line> statements = tune.takeBlock();
         tune.read([&] { readHeading(tune); });
-        for (Line& line : tune.block) {
+        for (Line& line : statements) {
+            std::vector<Line> parts = line.words[0] == "section" ? line.takeBlock() : std::vector<Line>();
             line.read([&] { readStatement(line); });
-            if (line.words[0] != "section") continue;
-            for (Line& part : line.block) part.read([&] { readPart(part, sections[line.words[1]]); });
+            for (Line& part : parts) part.read([&] { readPart(part, sections[line.words[1]]); });
         }
         tune.read([&] {
             if (stepsPlayed == 0 || score.tracks.empty()) fail("the tune plays nothing");
+            for (const Track& track : score.tracks)
+                if (track.notes.empty()) fail("the track \"{}\" is never played", track.name);
         });
         score.loopSeconds = secondsAt(stepsPlayed);
         return score;
@@ -158,7 +161,7 @@ private:
             score.tracks[performer.track].notes.push_back(
                 {.start = start,
                  .length = (secondsAt(step + stroke.length) - start) * performer.hold,
-                 .pitch = pitchOf(symbol, chord, performer.floor) + 12.0 * performer.octave,
+                 .pitch = pitchOf(symbol, chord, performer.floor) + double(kOctave * performer.octave),
                  .gain = stroke.gain * stress * (1 - kUnevenness * random() / std::minstd_rand::max())});
         }
     }
