@@ -3,10 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/home/ExchangeScene.h"
 #include "game/home/RankScene.h"
-#include "game/home/RecordScene.h"
 #include "game/home/SetScene.h"
 #include "game/home/TaskScene.h"
-#include "game/home/TreasureScene.h"
 #include "game/progression/DressScene.h"
 #include "game/progression/PetScene.h"
 #include "game/progression/TalentScene.h"
@@ -23,8 +21,6 @@ UNBUILT(SetScene)
 UNBUILT(ExchangeScene)
 UNBUILT(RankScene)
 UNBUILT(TaskScene)
-UNBUILT(TreasureScene)
-UNBUILT(RecordScene)
 UNBUILT(TalentScene)
 UNBUILT(DressScene)
 UNBUILT(PetScene)

@@ -11,9 +11,7 @@
 namespace game::answers {
 namespace {
 
-constexpr std::size_t kWheelSlots = 8;
-constexpr std::size_t kOfferRows = 6;
-constexpr std::size_t kRecordLines = 10;
+constexpr std::size_t kWheelSlots = PrizeWheel::kPositions;
 
 // The draw sums the weights, and counts the wait in frames.
 constexpr Bounds kWeights{0, Bounds{}.most / kWheelSlots};
@@ -26,7 +24,7 @@ enum DrawField { Time, Winner, Prize, PrizeCount };
 /// The name becomes part of a file's path.
 std::string iconNameOf(const AnswerValue& value) {
     const std::string name = value.text().value_or("");
-    if (std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c); })) return name;
+    if (std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) return name;
     value.refuse("holds no icon name");
     return "";
 }
@@ -65,7 +63,7 @@ void readWheel(const AnswerValue& answer) {
 
 void readWheelOffer(const AnswerValue& answer) {
     TreasureScene::rightPropVector.clear();
-    appendItems(answer["ItemExt"], kOfferRows, TreasureScene::rightPropVector);
+    appendItems(answer["ItemExt"], PrizeWheel::kOfferRows, TreasureScene::rightPropVector);
 }
 
 void readDrawReport(const AnswerValue& answer) {
@@ -75,7 +73,7 @@ void readDrawReport(const AnswerValue& answer) {
 void readDrawRecords(const AnswerValue& answer) {
     answer["itemCount"].readInto(RecordScene::treasureRecordAllNum, kNotNegative);
     RecordScene::treasureRecordVector.clear();
-    for (const AnswerValue& draw : answer["hisList"].elements(kRecordLines))
+    for (const AnswerValue& draw : answer["hisList"].elements(RecordScene::kLinesAPage))
         RecordScene::treasureRecordVector.push_back(
             fmt::format("{} 获得{}", draw.at(Time).text().value_or(""), prizeOf(draw)));
 }

@@ -38,6 +38,12 @@ Image renderPage(const std::string& svg, Pair size, const Declaration& font, con
     return Drawing(svg, font, catalog).render(view, static_cast<int>(view.width), static_cast<int>(view.height));
 }
 
+fs::path pageFile(const Declaration& font, size_t page) {
+    const std::string resource = font.names().front();
+    if (!font.element.attribute("pages")) return pageName(resource, page);
+    return fs::path(resource).replace_filename(fmt::format("{}{}.png", textOf(font.element, "pages"), page));
+}
+
 Products makeBitmapFont(const Declaration& font, const Catalog& catalog, const std::u32string& characters) {
     const Lettering lettering(font.element);
     const auto glyphs = glyphsOf(characters, lettering);
@@ -66,7 +72,7 @@ Products makeBitmapFont(const Declaration& font, const Catalog& catalog, const s
                                    packing.pageSizes.at(0).y, pages.size());
     Products products;
     for (size_t page = 0; page < pages.size(); ++page) {
-        const fs::path file = pageName(resource, page);
+        const fs::path file = pageFile(font, page);
         products[file] = renderPage(pages[page], packing.pageSizes[page], font, catalog).png();
         text += fmt::format("page id={} file=\"{}\"\n", page, file.filename().string());
     }
@@ -97,7 +103,7 @@ Products makeDigitSheet(const Declaration& digits, const Catalog& catalog) {
 } // namespace
 
 Job planBitmapFont(const Declaration& font) {
-    allowAttributes(font.element, fmt::format("{} out characters", Lettering::kAttributes));
+    allowAttributes(font.element, fmt::format("{} out characters pages", Lettering::kAttributes));
     const std::u32string characters = font.element.attribute("characters")
                                           ? decodeUtf8(textOf(font.element, "characters"))
                                           : gatherCharacters(font.project);
