@@ -11,6 +11,8 @@
 #include "game/home/MainScene.h"
 #include "game/home/MenuScene.h"
 #include "game/home/NameScene.h"
+#include "game/home/RecordScene.h"
+#include "game/home/TreasureScene.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
 #include "game/setup/EnterEndlessScene.h"
@@ -48,7 +50,7 @@ BENCHMARK(StartToFirstPicture)->Iterations(5)->Unit(benchmark::kMillisecond)->Us
 /// at once, and when the server has answered.
 template <class Screen>
 double longestFrameOfEntering() {
-    constexpr int kEntryFrames = 20;
+    constexpr int kEntryFrames = 40;
 
     Director::get().replaceScene(make<Layer>());
     playtest::step(2);
@@ -88,6 +90,8 @@ BENCHMARK_MENU(NameScene);
 BENCHMARK_MENU(DailyAwardScene);
 BENCHMARK_MENU(ExitScene);
 BENCHMARK_MENU(ChooseScene);
+BENCHMARK_MENU(TreasureScene);
+BENCHMARK_MENU(RecordScene);
 BENCHMARK_MENU(SelectMapScene);
 BENCHMARK_MENU(SelectRoleScene);
 BENCHMARK_MENU(PauseScene);

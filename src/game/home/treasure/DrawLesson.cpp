@@ -12,9 +12,10 @@ constexpr int kLitZ = 13;
 
 DrawLesson::DrawLesson(Node* panel)
     : dimming(addColorLayer(panel, kBlack, {.z = 10, .opacity = 150})),
-      sunburst(addSprite(panel, "treasureScene/ui/circle.png", {.at = DrawButtons::kDrawPlace, .z = kLitZ, .visible = false})),
-      litRow(addSprite(panel, "treasureScene/ui/item1.png", {.at = {832, 399}, .z = 12})),
-      advice(addSprite(panel, "treasureScene/ui/zhuanpanyindao.png", {.at = {880, 636}, .z = 12})),
+      sunburst(addSprite(panel, "treasureScene/ui/circle.png",
+                         {.at = DrawButtons::kDrawPlace, .z = kLitZ - 1, .visible = false})),
+      litRow(addSprite(panel, "treasureScene/ui/item1.png", {.at = {832, 399}, .z = kLitZ - 1})),
+      advice(addSprite(panel, "treasureScene/ui/zhuanpanyindao.png", {.at = {880, 636}, .z = kLitZ - 1})),
       arrow(addSprite(panel, "mainScene/ui/arrow(1).png", {.at = {840, 452}, .z = kLitZ})) {
     arrow->runAction(bob(0.5f, {0, 20}));
 }

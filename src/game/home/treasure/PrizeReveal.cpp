@@ -29,6 +29,7 @@ PrizeReveal::PrizeReveal() : ColorLayer(kBlack, 0) {
     setCascadeOpacity(true);
     chest = addArmature(this, "treasureScene/elements/baoxiang1.ExportJson", {.at = {640, 260}, .z = 1, .opacity = 0});
     icon = addChild(make<Sprite>(), {.at = kScreenCentre, .z = 2});
+    ribbon = addSprite(this, "treasureScene/ui/prizeRibbon.png", {.at = {640, 260}, .z = 2});
     title = addLabel(this, drawFiles::font(), "", {.at = {640, 260}, .z = 2});
     description = addLabel(this, drawFiles::font(), "", {.at = {640, 220}, .z = 2, .anchor = anchor::kTop});
     codeImage = addChild(spriteOf(drawFiles::codeImage()), {.z = 2, .anchor = anchor::kBottomLeft, .visible = false});

@@ -26,10 +26,11 @@ public:
     void dismissInformation();
 
 private:
-    std::array<Node*, 3> prizePieces() const { return {icon, title, description}; }
+    std::array<Node*, 4> prizePieces() const { return {icon, ribbon, title, description}; }
 
     MyArmature* chest;
     Sprite* icon;
+    Sprite* ribbon;
     Label* title;
     Label* description;
     Sprite* codeImage;
