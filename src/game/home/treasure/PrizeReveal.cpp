@@ -27,7 +27,8 @@ Ref<Sprite> spriteOf(const std::optional<std::string>& file) {
 
 PrizeReveal::PrizeReveal() : ColorLayer(kBlack, 0) {
     setCascadeOpacity(true);
-    chest = addArmature(this, "treasureScene/elements/baoxiang1.ExportJson", {.at = {640, 260}, .z = 1, .opacity = 0});
+    // The chest is drawn 10 to the right of its origin.
+    chest = addArmature(this, "treasureScene/elements/baoxiang1.ExportJson", {.at = {630, 260}, .z = 1, .opacity = 0});
     icon = addChild(make<Sprite>(), {.at = kScreenCentre, .z = 2});
     ribbon = addSprite(this, "treasureScene/ui/prizeRibbon.png", {.at = {640, 260}, .z = 2});
     title = addLabel(this, drawFiles::font(), "", {.at = {640, 260}, .z = 2});
