@@ -25,7 +25,7 @@ MysteryBoxShow::MysteryBoxShow(Reward reward) {
     icon = addSprite(this, fmt::format("treasureScene/ui/rewardIcon{}.png", kind),
                      {.at = {640, 420}, .opacity = 0, .cascade = true});
     addLabel(icon, fonts::wb30(), fmt::format("获得{}{}个", TreasureScene::rewardDes[kind], reward.count),
-             {.at = {icon->getWidth() / 2, -120}, .anchor = anchor::kBottom});
+             {.at = {icon->getWidth() / 2, -20}, .anchor = anchor::kBottom});
     dimming->runAction(fadeTo(0.1f, 200));
 }
 
