@@ -7,11 +7,15 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/ChooseScene.h"
 #include "game/home/DailyAwardScene.h"
+#include "game/home/ExchangeScene.h"
 #include "game/home/ExitScene.h"
 #include "game/home/MainScene.h"
 #include "game/home/MenuScene.h"
 #include "game/home/NameScene.h"
+#include "game/home/RankScene.h"
 #include "game/home/RecordScene.h"
+#include "game/home/SetScene.h"
+#include "game/home/TaskScene.h"
 #include "game/home/TreasureScene.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
@@ -92,6 +96,10 @@ BENCHMARK_MENU(ExitScene);
 BENCHMARK_MENU(ChooseScene);
 BENCHMARK_MENU(TreasureScene);
 BENCHMARK_MENU(RecordScene);
+BENCHMARK_MENU(SetScene);
+BENCHMARK_MENU(ExchangeScene);
+BENCHMARK_MENU(TaskScene);
+BENCHMARK_MENU(RankScene);
 BENCHMARK_MENU(SelectMapScene);
 BENCHMARK_MENU(SelectRoleScene);
 BENCHMARK_MENU(PauseScene);

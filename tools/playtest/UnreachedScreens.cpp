@@ -1,5 +1,6 @@
 #include "playtest/UnreachedScreens.h"
 
+#include "game/home/SkipScene.h"
 #include "game/progression/PetScene.h"
 #include "game/setup/RaceScene.h"
 #include "game/setup/SelectModeScene.h"
@@ -34,6 +35,7 @@ const std::map<std::string_view, void (*)()> kScreens{
     {"PetScene", asScene<PetScene>},
     {"RaceScene", asOverlay<RaceScene>},
     {"SelectModeScene", asScene<SelectModeScene>},
+    {"SkipScene", asScene<SkipScene>},
     {"TipScene", asRaceRewardTip},
 };
 

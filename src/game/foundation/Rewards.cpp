@@ -26,6 +26,11 @@ void addToProfile(Reward reward) {
         *balance = static_cast<int>(std::clamp<long long>(0LL + *balance + reward.count, 0, INT_MAX));
 }
 
+void payOut(std::span<const Reward> rewards) {
+    for (const Reward& reward : rewards) addToProfile(reward);
+    HttpUtils::getInstance().saveGameData({GameData::Items, GameData::MagicBooks});
+}
+
 bool spendStarDiamonds(int price) {
     if (HttpUtils::starDiamonds() < price) return false;
     HttpUtils::starDiamonds() -= price;

@@ -31,6 +31,17 @@ void requestWholeProfile() {
     auto& server = HttpUtils::getInstance();
     RankScene::rankType = RankScene::kEndlessResults;
     server.getScore(RankScene::kEndlessRanking);
+    MainScene::requestProgress();
+
+    using enum GameData;
+    server.getGameData({Tutorial, CharactersUnlocked, LoginDays, MysteryBoxes, GoldBoxes, NickName});
+    server.getGameData({FieldStones, LevelAttempts, PetRescues});
+}
+
+} // namespace
+
+void MainScene::requestProgress() {
+    auto& server = HttpUtils::getInstance();
     server.getTaskGroup();
     server.getDailyTask();
 
@@ -39,12 +50,8 @@ void requestWholeProfile() {
     server.getGameData({SkillLevels, SkillsActive, MagicBooks});
     server.getGameData({WornDress, DressBonuses, DressStones, AllMagicStones, TierMagicStones, MysticalDressStones});
     server.getGameData({PetsOwned, PetFragments, PetRewards, DressesBought, DressesWornOnce});
-    server.getGameData({LevelsUnlocked, LevelStoneCounts, LevelStones, MainTasks, BranchTasks, Tutorial});
-    server.getGameData({CharactersUnlocked, LoginDays, MysteryBoxes, GoldBoxes, NickName});
-    server.getGameData({FieldStones, LevelAttempts, PetRescues});
+    server.getGameData({LevelsUnlocked, LevelStoneCounts, LevelStones, MainTasks, BranchTasks});
 }
-
-} // namespace
 
 Ref<MainScene> MainScene::create() {
     return make<MainScene>();
@@ -84,7 +91,9 @@ void MainScene::finishArrival() {
     ring.land();
     marker->showSparkle(true);
     stage = Stage::Browsing;
-    if (!NameScene::userName.empty()) return;
+    // After a replay the top bar has fetched the old nickname again.
+    const bool wasReplay = std::exchange(SetScene::isReplayingTutorial, false);
+    if (!NameScene::userName.empty() && !wasReplay) return;
 
     // A score of nothing enters the newcomer in the ranking.
     HttpUtils::getInstance().saveScore(RankScene::kStoryRanking, 0, true);

@@ -31,6 +31,9 @@ public:
     /// Whether the task and the daily run have an award waiting; the answers set these and the badges follow them.
     static inline std::array<bool, 2> hasCompleteTip{};
 
+    /// Asks the server for the tasks, the currencies, and what the characters and the levels have come to.
+    static void requestProgress();
+
     static Ref<MainScene> create();
     MainScene();
 

@@ -42,9 +42,7 @@ void MainScene::buildRing() {
 
     Node* story = button(MainEntry::Story);
     addSprite(story, "mainScene/ui/btnTTT.png", {.at = {story->getWidth() / 2, 93}});
-    taskBadge =
-        addSprite(button(MainEntry::Tasks), "taskScene/completeTip.png", {.at = {150, 150}, .z = 20, .visible = false});
-    taskBadge->runAction(loop(scaleTo(1, 1.3f), scaleTo(1, 0.7f)));
+    taskBadge = addAwardBadge(button(MainEntry::Tasks));
     Node* endless = button(MainEntry::Endless);
     endlessLock = addSprite(endless, "mainScene/ui/endlessLock.png", {.at = endless->getCentre(), .z = 20});
 }

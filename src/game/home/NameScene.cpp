@@ -33,8 +33,10 @@ Ref<NameScene> NameScene::create() {
 NameScene::NameScene() : isRename(SetScene::onEnter), panel(addPopUp()) {
     buildBox();
     select(Control::ConfirmButton);
-    showFontType = kDrawnName;
-    setName(nicknames::draw());
+    // Whoever has only replayed the newcomer run is offered the name that she has.
+    const bool offersOldName = !isRename && !oldName.empty();
+    if (!offersOldName) showFontType = kDrawnName;
+    setName(offersOldName ? oldName : nicknames::draw());
     startInput();
 }
 

@@ -90,6 +90,12 @@ Node* addStarlight(Node* screen) {
     return screen->addChild(make<Starlight>(), {.at = kScreenCentre});
 }
 
+Node* addAwardBadge(Node* button) {
+    auto* badge = addSprite(button, "taskScene/completeTip.png", {.at = {150, 150}, .z = 20, .visible = false});
+    badge->runAction(loop(scaleTo(1, 1.3f), scaleTo(1, 0.7f)));
+    return badge;
+}
+
 void resumeMenuMusic() {
     if (!GameScene::isGaming && !MenuScene::isStart) return;
     GameScene::isGaming = false;

@@ -41,6 +41,9 @@ Node* addFloatingNotes(Node* screen, Vec2 position = {950, 400});
 /// Stars that twinkle all over the screen.
 Node* addStarlight(Node* screen);
 
+/// The pulsing mark on a ring button behind which an award waits; hidden at first.
+Node* addAwardBadge(Node* button);
+
 /// The first menu after a run or the title starts the menu music; later ones leave it playing.
 void resumeMenuMusic();
 /// The current character greets the player.

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kTilt = 190.2f; // radians
-constexpr float kRise = 70;     // from where the ring waits to where it rests
+constexpr float kHop = 30;      // a flight passes this far above the resting place
 
 /// Buttons fade with distance.
 int opacityAt(float scale) {
@@ -37,7 +37,7 @@ float Ring::angleOfPlace(int place) const {
 void Ring::stand(const Slot& slot) const {
     const float across = style.radii.x * std::cos(slot.angle);
     const float along = style.radii.y * std::sin(slot.angle);
-    const Vec2 centre = style.centre - Vec2{0, isLanded ? 0 : kRise};
+    const Vec2 centre = style.centre - Vec2{0, isLanded ? 0 : style.rise};
     slot.button->setPosition(centre + Vec2{across * std::cos(kTilt) - along * std::sin(kTilt),
                                            across * std::sin(kTilt) + along * std::cos(kTilt)});
     slot.button->setZOrder(static_cast<int>(slot.button->getScale() * 10 + style.zOffset));
@@ -67,9 +67,10 @@ void Ring::flyIn(const Flight& flight) {
         const int opacity = opacityAt(button(i)->getScale());
         const float up = flight.firstSeconds;
         const float down = flight.secondSeconds;
-        button(i)->runAction(sequence(delay(flight.delay(i)),
-                                      easeIn(spawn(fadeTo(up, opacity / 2), moveTo(up, from + Vec2{0, 100})), 2),
-                                      spawn(moveTo(down, from + Vec2{0, kRise}), fadeTo(down, opacity))));
+        button(i)->runAction(
+            sequence(delay(flight.delay(i)),
+                     easeIn(spawn(fadeTo(up, opacity / 2), moveTo(up, from + Vec2{0, style.rise + kHop})), 2),
+                     spawn(moveTo(down, from + Vec2{0, style.rise}), fadeTo(down, opacity))));
     }
 }
 
@@ -79,7 +80,7 @@ void Ring::flyOut(const Flight& flight) {
         const float up = flight.firstSeconds;
         const float down = flight.secondSeconds;
         button(i)->runAction(sequence(delay(flight.delay(i)),
-                                      easeIn(spawn(fadeTo(up, 120), moveTo(up, from + Vec2{0, 30})), 2),
+                                      easeIn(spawn(fadeTo(up, 120), moveTo(up, from + Vec2{0, kHop})), 2),
                                       spawn(moveTo(down, from - Vec2{0, 100}), fadeOut(down))));
     }
 }

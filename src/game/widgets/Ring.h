@@ -20,6 +20,8 @@ public:
         Vec2 centre{630, 180};
         Vec2 radii{130, 400};
         float startAngleOffset = 0;
+        /// From where the ring waits up to where it rests.
+        float rise = 70;
     };
 
     /// Each button waits its delay, then makes two moves.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/home/RankScene.h"
+#include "game/home/rules/RankPages.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using enum RankScene::Asker;
 
-constexpr int kFirstPageRows = 4;
-constexpr int kPageRows = 5;
 constexpr int kLobbyRows = 8;
 constexpr int kResultRows = 10;
 
@@ -35,10 +34,10 @@ void readLastPage(const AnswerValue& answer, int rowsPerPage, int& lastPage) {
 }
 
 void fillRankings(const AnswerValue& answer) {
-    readLastPage(answer, kPageRows, RankScene::maxPageIndex);
-    RankScene::myPageIndex = RankScene::myRank / kPageRows;
+    readLastPage(answer, rankPages::kRows, RankScene::maxPageIndex);
+    RankScene::myPageIndex = rankPages::pageOf(RankScene::myRank);
     log("RankScene::myPageIndex:{}", RankScene::myPageIndex);
-    RankScene::showRanks(rowsOf(answer, RankScene::pageIndex == 0 ? kFirstPageRows : kPageRows));
+    RankScene::showRanks(rowsOf(answer, rankPages::rowsOn(RankScene::pageIndex)));
 }
 
 void fillEndlessResults(const AnswerValue& answer) {

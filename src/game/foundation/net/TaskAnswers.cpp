@@ -2,13 +2,12 @@
 
 #include "game/home/MainScene.h"
 #include "game/home/TaskScene.h"
+#include "game/home/rules/TaskClaims.h"
 
 namespace game::answers {
 namespace {
 
 constexpr int kClearLevelTask = 1;
-constexpr int kLevelIcons = 6;
-constexpr int kDailyBoxes = 5;
 
 /// The positions in a task.
 enum TaskField { Progress, Id, Kind, Parameter, Award1Type, Award1Count, Award2Type, Award2Count, Levels, Description };
@@ -18,14 +17,14 @@ enum Badge { TaskBadge, DailyBadge };
 
 std::vector<int> levelsOf(const AnswerValue& list) {
     std::vector<int> levels;
-    for (const AnswerValue& entry : list.elements(kLevelIcons))
+    for (const AnswerValue& entry : list.elements(tasks::kSuggestedLevels))
         if (const auto level = entry.integer({1, kLevelCount})) levels.push_back(*level);
     return levels;
 }
 
 std::vector<DailyBox> boxesOf(const AnswerValue& answer) {
     std::vector<DailyBox> boxes;
-    for (const AnswerValue& target : answer["target"].elements(kDailyBoxes)) {
+    for (const AnswerValue& target : answer["target"].elements(tasks::kDailyBoxes)) {
         const AnswerValue award = answer["Award"].at(boxes.size());
         boxes.push_back({.target = target.integer(kNotNegative).value_or(0),
                          .award = {static_cast<RewardType>(award.at(0).integer().value_or(0)),
@@ -48,7 +47,7 @@ void readTaskGroup(const AnswerValue& answer) {
     task.at(Award2Count).readInto(TaskScene::taskAward2Num, kNotNegative);
     TaskScene::requestTaskProgress = TaskScene::taskType == kClearLevelTask ? 1 : TaskScene::taskMapIndex;
 
-    MainScene::hasCompleteTip[TaskBadge] = TaskScene::currentTaskProgress >= TaskScene::requestTaskProgress;
+    MainScene::hasCompleteTip[TaskBadge] = tasks::isGroupDone();
     TaskScene::showTaskGroup(levelsOf(task.at(Levels)), task.at(Description).text().value_or(""));
 }
 
@@ -56,13 +55,12 @@ void readDailyTask(const AnswerValue& answer) {
     answer["AwardedNum"].readInto(TaskScene::getAwardTimes, kNotNegative);
     answer["ResultNow"].readInto(TaskScene::currentDailyRunDistance, kNotNegative);
 
-    const int next = std::min(TaskScene::getAwardTimes, kDailyBoxes - 1);
+    const int next = std::min(TaskScene::getAwardTimes, tasks::kDailyBoxes - 1);
     answer["Award"].at(next).at(0).readInto(TaskScene::dailyAwardType);
     answer["Award"].at(next).at(1).readInto(TaskScene::dailyAwardNum, kNotNegative);
     answer["target"].at(next).readInto(TaskScene::requestRunDistance, kNotNegative);
 
-    MainScene::hasCompleteTip[DailyBadge] =
-        TaskScene::getAwardTimes < kDailyBoxes && TaskScene::currentDailyRunDistance >= TaskScene::requestRunDistance;
+    MainScene::hasCompleteTip[DailyBadge] = tasks::isDailyTargetReached();
     TaskScene::showDailyTask(boxesOf(answer));
 }
 

@@ -35,7 +35,8 @@ constexpr float kKnockBack = 20;
 } // namespace
 
 Player::Player(int playerType, Node* layer) : playerType(playerType), layer(layer) {
-    if (Pet::isHasPet[playerType]) pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
+    if (Pet::isHasPet[playerType] && !RunWorld::isNewcomerRun())
+        pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
     loadArmature();
     applyBonuses();
 }
@@ -65,9 +66,11 @@ void Player::loadArmature() {
         if (stage == PlayerStage::Land && animation == "7_air to land") setStage(PlayerStage::Run);
     });
 
-    devilFlowerHint = addElementArmature(skeleton, "devilflower_anniu", {.at = {0, 250}, .anchor = anchor::kCentre, .visible = false});
+    devilFlowerHint = addElementArmature(skeleton, "devilflower_anniu",
+                                         {.at = {0, 250}, .anchor = anchor::kCentre, .visible = false});
     devilFlowerHint->play(0, true);
-    regenArmature = addElementArmature(skeleton, "skill_2_huolizaisheng", {.at = {0, 100}, .z = 10, .anchor = anchor::kCentre, .visible = false});
+    regenArmature = addElementArmature(skeleton, "skill_2_huolizaisheng",
+                                       {.at = {0, 100}, .z = 10, .anchor = anchor::kCentre, .visible = false});
     regenArmature->play(0, true);
     auto* sparks = addParticles(regenArmature, "gameScene/elements/skill_2_huolizaisheng.plist");
     sparks->setPositionType(ParticleSystem::PositionType::Relative);
@@ -108,7 +111,8 @@ void Player::setXY(float newX, float newY) {
     placeShadow();
 
     if (dashWave->state == DashWave::State::Idle) {
-        dashWave->placeOnScreen({rect.right() + PlayerRules::kWaveOffsetX, rect.centre().y + PlayerRules::kWaveOffsetY});
+        dashWave->placeOnScreen(
+            {rect.right() + PlayerRules::kWaveOffsetX, rect.centre().y + PlayerRules::kWaveOffsetY});
     }
     dashWave->update();
 }
@@ -124,9 +128,10 @@ void Player::placeShadow() {
 
     std::optional<float> groundTop;
     const TileList& ground = isNotePower ? RunWorld::specialMapTileVector : RunWorld::tileVector;
-    ground.forEachTouching({rect.x, y - kShadowReach, rect.width, rect.height + kShadowReach}, [&](const MapTile& tile) {
-        if (!groundTop && !tile.isDeadly() && tile.rect.y < y) groundTop = tile.rect.top();
-    });
+    ground.forEachTouching({rect.x, y - kShadowReach, rect.width, rect.height + kShadowReach},
+                           [&](const MapTile& tile) {
+                               if (!groundTop && !tile.isDeadly() && tile.rect.y < y) groundTop = tile.rect.top();
+                           });
     const float size = groundTop ? std::max(0.0f, (kShadowReach - std::abs(*groundTop - y)) / kShadowReach) : 0;
     shadow->place({.at = {x, groundTop.value_or(y)}, .scale = size});
     reflection->setScaleX(size);
@@ -136,7 +141,9 @@ void Player::placeShadow() {
 
 void Player::onFootstepEvent(std::string_view event) {
     if (SelectMapScene::mapIndex != kSeashore || isNotePower || (event != "leftfoot" && event != "rightfoot")) return;
-    const auto isSandUnderfoot = [this](const Hall* hall) { return hall->kind == HallKind::SandRoad && hall->getRect().intersects(rect); };
+    const auto isSandUnderfoot = [this](const Hall* hall) {
+        return hall->kind == HallKind::SandRoad && hall->getRect().intersects(rect);
+    };
     if (std::ranges::none_of(RunWorld::hallVector, isSandUnderfoot)) return;
     RunWorld::footprintVector.add(make<Footprint>(layer))->placeOnScreen({x, y - (event == "leftfoot" ? 3 : 5)});
 }
