@@ -50,7 +50,8 @@ TEST_P(StoryLevel, IsClearedWithoutADeathInGoodTime) {
         EXPECT_LE(outcome.frames, kLongestLevel);
         if (level.mainTask == MainTaskKind::Boss) {
             ASSERT_TRUE(GameScene::boss);
-            EXPECT_EQ(outcome.bossHp, 0);
+            // Shots still in the air when it falls take it below zero.
+            EXPECT_LE(outcome.bossHp, 0);
         }
     }
 }
