@@ -13,6 +13,7 @@
 #include "game/world/WorldConstants.h"
 #include "game/world/map/MyMap.h"
 #include "game/world/player/Player.h"
+#include "game/foundation/MyArmature.h"
 
 #include <fmt/core.h>
 
@@ -127,6 +128,7 @@ void GameScene::closePrompt() {
 }
 
 void GameScene::updateClosingPage() {
+    banner->setVisible(false);
     tutorialPanel->show(RunStage::LevelClear);
     if (!isAnyKeyPressed({RemoteKey::Ok, RemoteKey::Up, RemoteKey::Right})) return;
     tutorialPanel->hide();

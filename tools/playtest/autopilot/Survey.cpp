@@ -22,6 +22,7 @@
 #include "game/world/terrain/LightBush.h"
 #include "game/world/terrain/Platform.h"
 #include "game/world/terrain/Shell.h"
+#include "playtest/autopilot/Planner.h"
 
 #include <climits>
 #include <cmath>
@@ -33,6 +34,8 @@ namespace playtest {
 namespace {
 
 constexpr int kHorizonFrames = 132;
+/// A star may hang so high that the climb must begin long before.
+constexpr int kStarHorizonFrames = 300;
 constexpr float kSafetyMargin = 4;
 constexpr float kHighestFeet = 560;
 
@@ -91,7 +94,8 @@ public:
             if (isPrompt(hall.kind) && hall.baseX > x) endX = std::min(endX, hall.baseX);
         };
         if (GameScene::isNewcomerRun()) forEach(GameScene::hallVector, stopAtPrompt);
-        forecast.frames = std::clamp(static_cast<int>((endX - x) / forecast.speed), 1, kHorizonFrames);
+        forecast.frames = std::clamp(static_cast<int>((endX - x) / forecast.speed), 1,
+ isStarComing() ? kStarHorizonFrames : kHorizonFrames);
         farX = x + static_cast<float>(forecast.frames) * forecast.speedAt(forecast.frames) + 700;
     }
 
@@ -146,6 +150,12 @@ private:
         thing.driftUntil = until;
     }
 
+    bool isStarComing() const {
+        return !player.isNotePower && std::ranges::any_of(GameScene::collectionVector, [this](const Collection* star) {
+            return star->state == Collection::State::OnMap && star->baseX > x && star->baseX < x + kStarHorizonFrames * forecast.speed;
+        });
+    }
+
     bool asksFor(BranchMeasure measure) const {
         return !GameScene::isEndless() && kLevels[SelectMapScene::levelIndex].branchMeasure == measure;
     }
@@ -180,7 +190,7 @@ private:
             PlatformMotion motion = platform.motion;
             const int start = platform.state == Platform::State::Moving ? 0 : wakeFrame(platform.baseX) + 1;
             float y = platform.baseY;
-            for (int frame = 0; frame <= 2 * kHorizonFrames; ++frame) {
+            for (int frame = 0; frame <= forecast.frames + kFramesPerChoice; ++frame) {
                 // The scroll places it before it moves, so what she meets in a frame is its height of the frame before.
                 thing.track.push_back(thing.box.moved(0, y - platform.baseY));
                 if (frame > start) y = motion.step(y);

@@ -16,6 +16,8 @@ namespace {
 
 enum class Keys { None, All, Up, Right };
 
+constexpr Color kKeyWordRed{255, 110, 110};
+
 } // namespace
 
 struct TutorialPanel::Page {
@@ -65,7 +67,7 @@ TutorialPanel::TutorialPanel(Node* layer) : root(addNode(layer, {.z = 210, .visi
     remote = addSprite(root, pictureFile("control"), {.at = {935, 337}});
     arrow = addPiece(root, "arrow", {276, 555});
     box = addPiece(root, "box", {});
-    text = addLabel(box, fonts::wb30(), "", {.at = box->getCentre() - Vec2{0, 10}})->setLineWidth(339)->setAlignment(Align::Centre);
+    text = addLabel(box, fonts::wb30(), "", {.at = box->getCentre() - Vec2{0, 10}})->setLineWidth(440)->setAlignment(Align::Centre);
     directionKeys = addPiece(root, "direction", {});
     otherKeys = addNode(root);
     addPiece(otherKeys, "return", {750, 240});
@@ -86,7 +88,7 @@ void TutorialPanel::show(const Page& page) {
     guide->setVisible(page.hasGuide);
     box->setPosition(page.boxCorner);
     text->setText(page.text);
-    text->setAccent(page.keyWords, kRed);
+    text->setAccent(page.keyWords, kKeyWordRed);
 
     const auto& keys = kKeyPictures[static_cast<int>(page.keys)];
     remote->setVisible(page.keys != Keys::None);

@@ -1,0 +1,53 @@
+#include "game/world/boss/Boss.h"
+#include "support/StagedRun.h"
+#include "engine/animation/Skeleton.h"
+
+using namespace game;
+
+namespace {
+
+class BossFight : public StagedRun, public testing::WithParamInterface<BossType> {
+protected:
+    static void start(const TestMap& map) {
+        stage(map, 4);
+        Run::boss->removeFromParent();
+        Run::boss = make<Boss>(Run::fgLayer, GetParam());
+    }
+    static bool waitForBoss(Boss::State state) {
+        return playtest::stepUntil([state] { return Run::boss->state == state; }, 1000);
+    }
+};
+
+TEST_P(BossFight, ItsAttackComesAfterTenSecondsAndKnocksOutWhoeverStandsInItsLine) {
+    start(TestMap().ground());
+    ASSERT_TRUE(waitForBoss(Boss::State::Hovering));
+    playtest::step(600);
+    EXPECT_EQ(Run::boss->state, Boss::State::Hovering);
+    playtest::step();
+    ASSERT_EQ(Run::boss->state, Boss::State::Charging);
+
+    Run::boss->skeleton->setPositionY(player().y - Run::boss->getPositionY());
+    Run::boss->rayAngles = {0, 40};
+    EXPECT_TRUE(waitFor(RunStage::Dead, 400));
+}
+
+TEST_P(BossFight, TheAutopilotDodgesEveryAttack) {
+    start(TestMap(1000).ground());
+    ASSERT_TRUE(playTo(RunStage::BossNotBeaten));
+    EXPECT_EQ(Run::deathCount, 0);
+    EXPECT_TRUE(waitFor(RunStage::RunFailed));
+}
+
+TEST_P(BossFight, SignsTakeItsHitPointsAndTheLastClearsTheLevel) {
+    start(TestMap().ground().tile("obj_attack_1", 22).tile("obj_attack_2", 45));
+    const float full = Run::boss->hp;
+    runTo(2700);
+    EXPECT_EQ(Run::boss->hp, full - 30);
+    Run::boss->hp = 45;
+    ASSERT_TRUE(waitFor(RunStage::BossDefeated, 400));
+    EXPECT_TRUE(waitFor(RunStage::LevelClear, 200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BossFight, testing::Values(BossType::Wolf, BossType::Viper, BossType::Harpist));
+
+} // namespace
