@@ -125,8 +125,10 @@ TEST_F(RunFlow, CatchingUpKeepsSixtyStepsASecondAndStopsAtAPanel) {
     EXPECT_EQ(Run::runingDistance - paused, 7);
 
     ASSERT_TRUE(reach("PauseScene"));
-    tap({Key::Ok});
-    ASSERT_TRUE(waitFor(RunStage::Resume, 100));
+    playtest::step(30);
+    playtest::press(Key::Ok);
+    ASSERT_TRUE(reach("GameScene"));
+    ASSERT_EQ(Run::stage, RunStage::Resume);
     EXPECT_FALSE(waitFor(RunStage::Running, 200)) << "the countdown is not eaten by the steps that were owed";
     EXPECT_TRUE(waitFor(RunStage::Running, 45));
 }

@@ -69,6 +69,7 @@ struct Forecast {
     float laterSpeed = 0;
     int invincibleFrames = 0;
     float ceiling = 0; ///< flying higher leaves the screen, which gains nothing
+    Box star;          ///< the next one, if it is within these frames
     Abilities abilities;
     std::vector<Thing> things;
 

@@ -22,6 +22,11 @@ bool isGround(Role role) {
     return role <= Role::Pit;
 }
 
+/// Foes come with a safety margin, which must not pass for a hit.
+bool isSureHit(const Box& weapon, const Contact& foe) {
+    return weapon.touches(foe.box.grown(-14));
+}
+
 } // namespace
 
 Box Ghost::body() const {
@@ -176,8 +181,7 @@ void Ghost::strikeWithWave(const Abilities& abilities, std::span<const Contact> 
     const Box wave{left, waveY, left + abilities.waveWidth, waveY + abilities.waveHeight};
     for (const Contact& contact : contacts) {
         const bool isFoe = contact.role == Role::Foe || contact.role == Role::Crab;
-        // Foes come with a safety margin, which must not pass for a hit.
-        if (isFoe && !used[contact.id] && wave.touches(contact.box.grown(-10))) gain(contact, contact.dashValue);
+        if (isFoe && !used[contact.id] && isSureHit(wave, contact)) gain(contact, contact.dashValue);
     }
 }
 
@@ -196,7 +200,9 @@ void Ghost::meet(const Contact& contact, float speed, bool isInvincible) {
             break;
         }
         [[fallthrough]];
-    default: gain(contact, isDashing() ? contact.dashValue : 0); isDead |= !isDashing() && !isInvincible;
+    default:
+        if (isDashing() && isSureHit(body(), contact)) gain(contact, contact.dashValue);
+        isDead |= !isDashing() && !isInvincible;
     }
 }
 

@@ -21,6 +21,7 @@ constexpr float kManaReserve = 450;
 constexpr float kSpareManaValue = 0.06f;
 constexpr float kReserveManaValue = 0.6f;
 constexpr float kFootingValue = 4;
+constexpr float kClimbValue = 8;
 /// How far ahead of the heroine a dash can strike.
 constexpr float kDashRange = 650;
 
@@ -128,14 +129,27 @@ private:
         }
     }
 
-    std::vector<Branch> thinOut(const std::vector<Branch>& branches) {
-        std::vector<Branch> kept;
+    /// Adds to `chosen` the index of the branch that ranks highest in each cell.
+    void chooseByCell(const std::vector<Branch>& branches, float heightValue, std::vector<std::size_t>& chosen) {
+        const auto rank = [&](std::size_t i) { return worth(branches[i].ghost) + heightValue * branches[i].ghost.y; };
         cells.clear();
-        for (const Branch& branch : branches) {
-            const auto [cell, isNew] = cells.try_emplace(cellOf(branch.ghost), kept.size());
-            if (isNew) kept.push_back(branch);
-            if (!isNew && worth(branch.ghost) > worth(kept[cell->second].ghost)) kept[cell->second] = branch;
+        for (std::size_t i = 0; i < branches.size(); ++i) {
+            const auto [cell, isNew] = cells.try_emplace(cellOf(branches[i].ghost), chosen.size());
+            if (isNew) chosen.push_back(i);
+            if (rank(i) > rank(chosen[cell->second])) chosen[cell->second] = i;
         }
+    }
+
+    std::vector<Branch> thinOut(const std::vector<Branch>& branches) {
+        std::vector<std::size_t> chosen;
+        chooseByCell(branches, 0, chosen);
+        // Flight climbs less than a cell at a time and costs mana, so on the way to a star the climbers are kept too.
+        if (branches.front().ghost.x < forecast.star.right) chooseByCell(branches, kClimbValue, chosen);
+        std::ranges::sort(chosen);
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+
+        std::vector<Branch> kept;
+        for (std::size_t i : chosen) kept.push_back(branches[i]);
         for (Branch& branch : kept) {
             history.push_back({branch.past, branch.choice});
             branch.past = static_cast<int>(history.size()) - 1;

@@ -94,8 +94,10 @@ public:
             if (isPrompt(hall.kind) && hall.baseX > x) endX = std::min(endX, hall.baseX);
         };
         if (GameScene::isNewcomerRun()) forEach(GameScene::hallVector, stopAtPrompt);
+        const Collection* star = comingStar();
+        if (star) forecast.star = boxOf(*star);
         forecast.frames = std::clamp(static_cast<int>((endX - x) / forecast.speed), 1,
- isStarComing() ? kStarHorizonFrames : kHorizonFrames);
+ star ? kStarHorizonFrames : kHorizonFrames);
         farX = x + static_cast<float>(forecast.frames) * forecast.speedAt(forecast.frames) + 700;
     }
 
@@ -150,10 +152,12 @@ private:
         thing.driftUntil = until;
     }
 
-    bool isStarComing() const {
-        return !player.isNotePower && std::ranges::any_of(GameScene::collectionVector, [this](const Collection* star) {
-            return star->state == Collection::State::OnMap && star->baseX > x && star->baseX < x + kStarHorizonFrames * forecast.speed;
-        });
+    const Collection* comingStar() const {
+        for (const Collection* star : GameScene::collectionVector) {
+            const bool isInReach = star->baseX > x && star->baseX < x + kStarHorizonFrames * forecast.speed;
+            if (isInReach && star->state == Collection::State::OnMap && !player.isNotePower) return star;
+        }
+        return nullptr;
     }
 
     bool asksFor(BranchMeasure measure) const {
