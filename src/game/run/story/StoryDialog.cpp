@@ -22,12 +22,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kPrologue[] = {
-    "很久以前，晶灵王国的边境沉睡着一座没有尽头的遗迹。",
-    "传说王国最初的魔力水晶，就藏在遗迹的最深处。",
-    "如今大地震颤，烈火坠落，古老的道路正一寸寸崩塌。",
-    "晶灵女王召来五位少女，把王国的希望交到她们手中。",
-    "「不要停下，也不要回头，水晶的光会为你们引路。」",
-    "于是少女们展开翅膀，奔向那条永无止境的路……",
+    "很久以前，王国边境沉睡着一座遗迹。", "最初的水晶，就藏在它的深处。",     "如今大地震颤，古道正在崩塌。",
+    "晶灵女王把希望交给了五位少女。",     "“别回头，水晶的光会为你们引路。”", "她们展开翅膀，奔向没有尽头的路……",
 };
 
 constexpr float kPrologueLineSeconds = 2.5f;
@@ -35,11 +31,13 @@ constexpr float kPrologueLineSeconds = 2.5f;
 } // namespace
 
 StoryDialog::StoryDialog(Node* parent)
-    : dialogLayer(addLayer(parent, {.z = 1001})), canSkip(RunWorld::isEndless() || SelectMapScene::passLevelNum[SelectMapScene::levelIndex] > 1) {
+    : dialogLayer(addLayer(parent, {.z = 1001})),
+      canSkip(RunWorld::isEndless() || SelectMapScene::passLevelNum[SelectMapScene::levelIndex] > 1) {
     addSprite(dialogLayer, "dialogScene/skipTips.png", {.at = {1120, 60}, .z = 3, .visible = canSkip});
     if (RunWorld::isEndless()) return;
     for (const DialogRow& row : dialogScript(SelectMapScene::levelIndex)) {
-        dialogVector.push_back(row.kind == DialogKind::Text ? Dialog(dialogLayer, row) : Dialog(dialogLayer, row, speakerName(row.number)));
+        dialogVector.push_back(row.kind == DialogKind::Text ? Dialog(dialogLayer, row)
+                                                            : Dialog(dialogLayer, row, speakerName(row.number)));
     }
 }
 
@@ -48,7 +46,8 @@ StoryDialog::~StoryDialog() {
 }
 
 void StoryDialog::raiseCurtain() {
-    auto* background = addSprite(dialogLayer, fmt::format("dialogScene/bg{}.png", SelectMapScene::mapIndex), {.anchor = anchor::kBottomLeft});
+    auto* background = addSprite(dialogLayer, fmt::format("dialogScene/bg{}.png", SelectMapScene::mapIndex),
+                                 {.anchor = anchor::kBottomLeft});
     if (!RunWorld::isEndless()) return;
 
     if (SelectMapScene::mapIndex == kRuins) Globe::playBgSound("music/bgm_ambience_8.ogg");
@@ -84,14 +83,17 @@ void StoryDialog::startNextRow() {
     Dialog& row = dialogVector[dialogIndex];
     if (row.row.side == DialogSide::None) return hideSpeaker(row);
     if (!row.isText()) return;
-    const auto shown = std::ranges::find_if(earlier, [&](const Dialog& other) { return other.row.side == row.row.side && other.isBubbleShown(); });
+    const auto shown = std::ranges::find_if(
+        earlier, [&](const Dialog& other) { return other.row.side == row.row.side && other.isBubbleShown(); });
     if (shown != earlier.end()) row.replace(*shown);
 }
 
 void StoryDialog::hideSpeaker(Dialog& row) {
     row.state = Dialog::State::Done;
     const std::span earlier(dialogVector.data(), dialogIndex);
-    const auto face = std::find_if(earlier.rbegin(), earlier.rend(), [&](const Dialog& other) { return !other.isText() && other.row.number == row.row.number; });
+    const auto face = std::find_if(earlier.rbegin(), earlier.rend(), [&](const Dialog& other) {
+        return !other.isText() && other.row.number == row.row.number;
+    });
     if (face == earlier.rend()) return;
     face->leave();
     for (Dialog& other : earlier) {
