@@ -2,6 +2,7 @@
 
 #include "engine/formats/PropertyList.h"
 #include "engine/net/HttpClient.h"
+#include "game/foundation/Globe.h"
 #include "game/foundation/HttpErrorScene.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "playtest/Driver.h"
@@ -9,7 +10,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <regex>
+#include <tuple>
 
 using namespace game;
 
@@ -38,22 +39,27 @@ void post(const std::string& path, const std::string& parameters) {
     awaitAnswer(parameters);
 }
 
+std::pair<std::string, std::string> splitAtSpace(const std::string& text) {
+    const auto space = text.find(' ');
+    return {text.substr(0, space), space == text.npos ? "" : text.substr(space + 1)};
+}
+
 void uploadLines(const std::filesystem::path& file) {
-    static const std::regex piece(R"(\{"type":(\d+).*)");
-    static const std::regex request(R"(post (\S+) ?(.*))");
+    constexpr std::string_view kPiece = R"({"type":)";
 
     std::ifstream lines(file);
     if (!lines) throw Failure("cannot read " + file.string());
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_match(line, match, piece))
-            post("User/SaveGameData", fmt::format("type={}&gameData={}", match.str(1), line));
-        else if (std::regex_match(line, match, request))
-            post(match[1], match[2]);
-        else if (line.starts_with("user "))
-            logIn(line.substr(line.find(' ') + 1));
-        else if (line.starts_with("include "))
-            uploadLines(file.parent_path() / line.substr(line.find(' ') + 1));
+        const auto [command, argument] = splitAtSpace(line);
+        if (line.starts_with(kPiece))
+            post("User/SaveGameData",
+                 fmt::format("type={}&gameData={}", Globe::stringToInt(line.substr(kPiece.size())), line));
+        else if (command == "post")
+            std::apply(post, splitAtSpace(argument));
+        else if (command == "user")
+            logIn(argument);
+        else if (command == "include")
+            uploadLines(file.parent_path() / argument);
         else if (!line.empty() && !line.starts_with('#'))
             throw Failure(fmt::format("{}: cannot understand \"{}\"", file.string(), line));
     }
