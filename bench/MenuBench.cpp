@@ -17,6 +17,11 @@
 #include "game/home/SetScene.h"
 #include "game/home/TaskScene.h"
 #include "game/home/TreasureScene.h"
+#include "game/progression/DressScene.h"
+#include "game/progression/PetScene.h"
+#include "game/progression/StudyMagicScene.h"
+#include "game/progression/TalentActiveScene.h"
+#include "game/progression/TalentScene.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
 #include "game/setup/EnterEndlessScene.h"
@@ -102,6 +107,11 @@ BENCHMARK_MENU(TaskScene);
 BENCHMARK_MENU(RankScene);
 BENCHMARK_MENU(SelectMapScene);
 BENCHMARK_MENU(SelectRoleScene);
+BENCHMARK_MENU(TalentScene);
+BENCHMARK_MENU(StudyMagicScene);
+BENCHMARK_MENU(TalentActiveScene);
+BENCHMARK_MENU(DressScene);
+BENCHMARK_MENU(PetScene);
 BENCHMARK_MENU(PauseScene);
 BENCHMARK_MENU(RebornScene);
 BENCHMARK_MENU(ResultScene);

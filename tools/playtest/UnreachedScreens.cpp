@@ -1,6 +1,7 @@
 #include "playtest/UnreachedScreens.h"
 
 #include "game/home/SkipScene.h"
+#include "game/progression/PetFragmentScene.h"
 #include "game/progression/PetScene.h"
 #include "game/setup/RaceScene.h"
 #include "game/setup/SelectModeScene.h"
@@ -32,6 +33,7 @@ void asRaceRewardTip() {
 }
 
 const std::map<std::string_view, void (*)()> kScreens{
+    {"PetFragmentScene", asOverlay<PetFragmentScene>},
     {"PetScene", asScene<PetScene>},
     {"RaceScene", asOverlay<RaceScene>},
     {"SelectModeScene", asScene<SelectModeScene>},

@@ -23,7 +23,8 @@ float widthOf(Line line) {
 }
 
 /// Chinese text may break anywhere but before closing or after opening punctuation; Latin words stay whole.
-bool canBreakBetween(char32_t before, char32_t after) {
+bool canBreakBetween(char32_t before, char32_t after, Wrap wrap) {
+    if (wrap == Wrap::AfterCommas) return before == U'，';
     constexpr std::u32string_view kClosing = U" ,.!?:;)%，。！？：；、）》”’…～";
     constexpr std::u32string_view kOpening = U"(（《“‘";
     const auto isLatin = [](char32_t code) { return code > U' ' && code < 0x7F; };
@@ -32,22 +33,22 @@ bool canBreakBetween(char32_t before, char32_t after) {
 }
 
 /// How many characters make the first line: up to a line break, or as many as fit, but at least one.
-std::size_t firstLineLength(Line text, float maxWidth) {
+std::size_t firstLineLength(Line text, float maxWidth, Wrap wrap) {
     float width = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!text[i].glyph) return i;
-        if (i > 0 && canBreakBetween(text[i - 1].code, text[i].code)) lastBreak = i;
+        if (i > 0 && canBreakBetween(text[i - 1].code, text[i].code, wrap)) lastBreak = i;
         width += text[i].glyph->advance;
         if (maxWidth > 0 && width > maxWidth && i > 0 && text[i].code != U' ') return lastBreak > 0 ? lastBreak : i;
     }
     return text.size();
 }
 
-std::vector<Line> breakLines(Line text, float maxWidth) {
+std::vector<Line> breakLines(Line text, float maxWidth, Wrap wrap) {
     std::vector<Line> lines;
     while (!text.empty()) {
-        lines.push_back(text.first(firstLineLength(text, maxWidth)));
+        lines.push_back(text.first(firstLineLength(text, maxWidth, wrap)));
         text = text.subspan(lines.back().size());
         if (!text.empty() && !text.front().glyph) text = text.subspan(1);
     }
@@ -71,7 +72,8 @@ void Label::setText(std::string_view value) {
     layOut();
 }
 
-Label* Label::setLineWidth(float width) {
+Label* Label::setLineWidth(float width, Wrap where) {
+    wrap = where;
     lineWidth = width;
     layOut();
     return this;
@@ -109,7 +111,7 @@ void Label::layOut() {
         const Glyph* glyph = code == U'\n' ? nullptr : font->glyph(code);
         if (glyph || code == U'\n') characters.push_back({code, glyph, i >= accentStart && i - accentStart < accent.size()});
     }
-    const auto lines = breakLines(characters, lineWidth);
+    const auto lines = breakLines(characters, lineWidth, wrap);
 
     float width = lineWidth;
     if (lineWidth <= 0)

@@ -7,6 +7,7 @@
 namespace engine {
 
 enum class Align { Left, Centre, Right };
+enum class Wrap { Anywhere, AfterCommas };
 
 /// UTF-8 text in one font, anchored at its centre by default. Its size is that of its text, unless it has a line width.
 class Label : public Node {
@@ -19,7 +20,7 @@ public:
     void setNumber(long long value) { setText(std::to_string(value)); }
 
     /// Wraps at this width, between Chinese characters or at spaces, and makes it the label's width; 0 never wraps.
-    Label* setLineWidth(float width);
+    Label* setLineWidth(float width, Wrap where = Wrap::Anywhere);
     /// How lines stand within the label's width; left by default.
     Label* setAlignment(Align value);
     /// Makes the label this tall with the text at its top; 0 follows the text.
@@ -45,6 +46,7 @@ private:
     Color accentTint;
     float lineWidth = 0;
     float fixedHeight = 0;
+    Wrap wrap = Wrap::Anywhere;
     Align alignment = Align::Left;
     std::vector<Letter> letters;
 };

@@ -132,6 +132,10 @@ Node* MyScene::addKeyHint(Node* frame) {
 
 void MyScene::removeTipsBg(Node* frame) {
     beginClosing();
+    shrinkTipsBg(frame);
+}
+
+void MyScene::shrinkTipsBg(Node* frame) {
     if (tipsBg) tipsBg->runAction(fadeOut(kDimSeconds));
     frame->runAction(popOut(kPanelOvershoot));
 }

@@ -73,6 +73,8 @@ protected:
     static Node* addKeyHint(Node* frame);
     /// Fades the dimming out and shrinks the frame away. The panel is closing from now on.
     void removeTipsBg(Node* frame);
+    /// The same for a panel that has more to show, and so keeps its keys.
+    void shrinkTipsBg(Node* frame);
 
     /// For a panel with a closing animation of its own: it takes no more keys.
     void beginClosing() { closing = true; }

@@ -33,6 +33,8 @@ public:
 
     /// Asks the server for the tasks, the currencies, and what the characters and the levels have come to.
     static void requestProgress();
+    /// Uploading `tutorial` is the caller's.
+    static void endGuidance() { m_bIsNewHand = tutorial.front() = tutorial.back() = false; }
 
     static Ref<MainScene> create();
     MainScene();

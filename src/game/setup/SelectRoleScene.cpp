@@ -8,6 +8,7 @@
 #include "game/run/GameScene.h"
 #include "game/widgets/CharacterBoard.h"
 #include "game/widgets/MenuDecoration.h"
+#include "game/widgets/PriceTag.h"
 #include "game/widgets/SelectionMarker.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
@@ -31,13 +32,6 @@ constexpr int slotOf(int character) {
 
 std::string_view playerGoal(int character) {
     return character == kCalendarCharacter ? "支付学费直接解锁或次日登录免费解锁" : "按确定键立即解锁";
-}
-
-Node* addPriceBadge(Node* button, int price) {
-    auto* badge = addSprite(button, "talentScene/elements/priceGem.png",
-                            {.at = {275, 30}, .z = 10, .visible = false, .cascade = true});
-    addLabel(badge, fonts::digits(4, {16, 19}), std::to_string(price), {.at = {100, 22}});
-    return badge;
 }
 
 } // namespace
@@ -87,7 +81,8 @@ void SelectRoleScene::addButton(int slot) {
     auto* button = addSprite(this, fmt::format("selectRoleScene/ui/btn{}.png", character + 1));
     if (slot == 0) addSprite(button, "selectRoleScene/ui/temp.png", {.at = {button->getWidth() / 2, 93}});
     if (Globe::version == kStandardEdition || Globe::version == kShopEdition)
-        cast[character].priceBadge = addPriceBadge(button, priceOf(character));
+        cast[character].priceBadge =
+            button->addChild(make<PriceTag>(Reward{RewardType::StarDiamonds, priceOf(character)}), {.at = {275, 30}});
     ring.add(button);
 }
 
@@ -125,10 +120,7 @@ void SelectRoleScene::onEntered() {
 void SelectRoleScene::onFrame(float) {
     switch (state) {
     case CarouselState::Intro:
-        if (ring.button(0)->hasRunningActions()) break;
-        ring.land();
-        marker->showSparkle(true);
-        state = CarouselState::Browse;
+        if (landRing(ring, marker)) state = CarouselState::Browse;
         break;
     case CarouselState::Browse:
         if (!stepRing()) break;

@@ -12,16 +12,15 @@ namespace {
 
 constexpr std::array kAttributePictures{"magicDown", "magicUp", "propAdd", "cdDown"};
 constexpr int kMaxLevelColumn = 4;
-constexpr int kPetSkill = 3;
 constexpr std::string_view kLitStar = "talentScene/elements/xing.png";
-constexpr std::string_view kUnlitStar = "talentScene/elements/xing1.png";
 
 } // namespace
 
-CharacterBoard::CharacterBoard(int character) : Sprite("talentScene/ui/attributeBg.png"), character(character) {
+CharacterBoard::CharacterBoard(int character, Columns columns)
+    : Sprite("talentScene/ui/attributeBg.png"), character(character) {
     setCascadeOpacity(true);
     addHeading();
-    for (int kind = 0; kind < std::ssize(attributes); ++kind) addAttribute(kind);
+    for (int kind = 0; kind < std::ssize(attributes); ++kind) addAttribute(kind, columns);
     addSprite(this, "talentScene/elements/splitLine.png",
               {.at = {getWidth() / 2, 0.36f * getHeight()}, .opacity = 200});
     addSkills();
@@ -41,35 +40,39 @@ void CharacterBoard::addHeading() {
                          {.at = {8.5f, track->getHeight() / 2 + 2}, .anchor = anchor::kLeft});
 }
 
-void CharacterBoard::addAttribute(int kind) {
+void CharacterBoard::addAttribute(int kind, Columns columns) {
     const bool isLeft = kind % 2 == 0;
     const float y = (kind < 2 ? 0.7f : 0.5f) * getHeight();
     AttributeRow& row = attributes[kind];
 
     addSprite(this, fmt::format("talentScene/ui/{}.png", kAttributePictures[kind]),
               {.at = {(isLeft ? 0.2f : 0.65f) * getWidth(), y}});
-    row.value = addLabel(this, fonts::wb(), "", {.at = {isLeft ? 192 : 442, y + 13}, .anchor = anchor::kLeft});
+    row.value =
+        addLabel(this, fonts::wb(), "", {.at = {columns.value + (isLeft ? 0 : 250), y + 13}, .anchor = anchor::kLeft, .scale = kValueScale});
     for (int i = 0; i < Player::talentMaxLevel[character][kind]; ++i) {
         auto* star = row.stars.emplace_back(addSprite(this, kUnlitStar));
-        star->setPosition({(isLeft ? 90 : 325) + i * star->getWidth(), y - 15});
+        star->setPosition({columns.firstStar + (isLeft ? 0 : 235) + i * star->getWidth(), y - 15});
     }
 }
 
 void CharacterBoard::addSkills() {
     for (int i = 0; i < std::ssize(skills); ++i) {
-        skills[i] = addSprite(this, skillPicture(i));
+        skills[i] = addSprite(this, skillIcon(character, i, false));
         const float width = skills[i]->getWidth();
         const float gap = (getWidth() - 4 * width) / 5;
         skills[i]->setPosition({gap + width / 2 + i * (gap + width), 0.2f * getHeight()});
     }
 }
 
-std::string CharacterBoard::skillPicture(int skill) const {
-    const bool isLearned = skill == kPetSkill ? Pet::isHasPet[character] : skill < Player::skillActiveNum[character][0];
-    const auto* shade = isLearned ? "" : "_gray";
+std::string CharacterBoard::skillIcon(int character, int skill, bool isLit) {
+    const auto* shade = isLit ? "" : "_gray";
     if (skill == 0) return fmt::format("talentScene/icon/playerSkillIcon{}.png", shade);
     if (skill == kPetSkill) return fmt::format("talentScene/icon/skill3_{}{}.png", character, shade);
     return fmt::format("talentScene/icon/playerSkillIcon{}_{}{}.png", character, skill, shade);
+}
+
+std::string CharacterBoard::valueText(int kind, int litStars) {
+    return fmt::format("{:.1f}%", litStars * Player::playerPropAddInit[kind] * 100);
 }
 
 void CharacterBoard::refresh(bool isUnlocked) {
@@ -80,12 +83,17 @@ void CharacterBoard::refresh(bool isUnlocked) {
     for (int kind = 0; kind < std::ssize(attributes); ++kind) {
         const AttributeRow& row = attributes[kind];
         const int litStars = isUnlocked ? Player::levelCount[character][kind] : maxima[kind];
-        row.value->setText(fmt::format("{:.1f}%", litStars * Player::playerPropAddInit[kind] * 100));
+        row.value->setText(valueText(kind, litStars));
         for (int i = 0; i < std::ssize(row.stars); ++i) row.stars[i]->setTexture(i < litStars ? kLitStar : kUnlitStar);
     }
+    refreshSkills();
+    for (Sprite* skill : skills) skill->setVisible(isUnlocked);
+}
+
+void CharacterBoard::refreshSkills() {
     for (int i = 0; i < std::ssize(skills); ++i) {
-        skills[i]->setTexture(skillPicture(i));
-        skills[i]->setVisible(isUnlocked);
+        const bool isLearned = i == kPetSkill ? Pet::isHasPet[character] : i < Player::skillActiveNum[character][0];
+        skills[i]->setTexture(skillIcon(character, i, isLearned));
     }
 }
 

@@ -13,28 +13,46 @@ namespace game {
 class CharacterBoard : public Sprite {
 public:
     static constexpr Vec2 kOnStage{400, 400};
+    /// The fourth icon, after her own three skills.
+    static constexpr int kPetSkill = 3;
 
-    explicit CharacterBoard(int character);
+    /// Where the stars and the value of an attribute on the left begin.
+    struct Columns {
+        float firstStar;
+        float value;
+    };
+
+    explicit CharacterBoard(int character, Columns columns = {.firstStar = 90, .value = 200});
+
+    static std::string skillIcon(int character, int skill, bool isLit);
 
     /// Shows the profile's present values. A locked heroine shows what she can reach, and no skills.
     void refresh(bool isUnlocked);
 
-private:
+protected:
+    /// Values are written a little small, to clear the next column and the frame.
+    static constexpr float kValueScale = 0.9f;
+    static constexpr std::string_view kUnlitStar = "talentScene/elements/xing1.png";
+
     struct AttributeRow {
         Label* value = nullptr;
         std::vector<Sprite*> stars;
     };
 
-    void addHeading();
-    void addAttribute(int kind);
-    void addSkills();
-    std::string skillPicture(int skill) const;
+    static std::string valueText(int kind, int litStars);
+    void refreshSkills();
 
-    int character;
-    Label* level = nullptr;
+    const int character;
     Sprite* levelBar = nullptr;
     std::array<AttributeRow, 4> attributes;
     std::array<Sprite*, 4> skills{};
+
+private:
+    void addHeading();
+    void addAttribute(int kind, Columns columns);
+    void addSkills();
+
+    Label* level = nullptr;
 };
 
 } // namespace game

@@ -59,7 +59,7 @@ void HeroineFigure::animate(float seconds) {
 
     MyArmature::animate(seconds);
     frame = nextFrame(frame);
-    if (frame % kFramesBetweenMoves != 0) return;
+    if (frame % kFramesBetweenMoves != 0 || !isLively) return;
     if (Globe::getRandom(4) == 1)
         gesture();
     else

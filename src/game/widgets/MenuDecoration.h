@@ -17,6 +17,8 @@ public:
     void setDress(int value) { dress = value; }
     /// A locked heroine shows as a silhouette.
     void setLocked(bool value) { isLocked = value; }
+    /// Whether she moves now and then by herself.
+    void setLively(bool value) { isLively = value; }
     void gesture();
     void idle();
 
@@ -26,6 +28,7 @@ protected:
 private:
     int dress;
     bool isLocked = false;
+    bool isLively = true;
     int frame = 0;
 };
 

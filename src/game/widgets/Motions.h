@@ -25,6 +25,11 @@ inline ActionPtr glow(float seconds = 0.5f) {
     return loop(fadeIn(seconds), fadeOut(seconds));
 }
 
+/// Swells to `peak` in `seconds` and sinks back, for ever.
+inline ActionPtr pulse(float peak, float seconds) {
+    return loop(scaleTo(seconds, peak), scaleTo(0.8f, 1));
+}
+
 /// Moves by `offset` and back for ever, each way in `seconds`.
 inline ActionPtr bob(float seconds, Vec2 offset) {
     return loop(moveBy(seconds, offset), moveBy(seconds, -offset));

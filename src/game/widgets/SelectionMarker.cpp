@@ -2,6 +2,7 @@
 
 #include "engine/scene/Build.h"
 #include "game/widgets/Motions.h"
+#include "game/widgets/Ring.h"
 
 #include <cmath>
 
@@ -43,6 +44,19 @@ SelectionMarker* addRingMarker(Node* screen) {
         screen->addChild(make<SelectionMarker>(), {.at = SelectionMarker::kRingFront, .z = 5, .visible = false});
     marker->showSparkle(false);
     return marker;
+}
+
+bool landRing(Ring& ring, SelectionMarker* marker) {
+    if (ring.button(0)->hasRunningActions()) return false;
+    ring.land();
+    marker->showSparkle(true);
+    return true;
+}
+
+bool stepRing(Ring& ring, SelectionMarker* marker) {
+    const bool isAtRest = ring.step();
+    marker->setVisible(isAtRest);
+    return isAtRest;
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class Ring;
+
 /// The glowing ring round whatever is selected, with a sparkle that circles inside it by itself.
 class SelectionMarker : public Sprite {
 public:
@@ -31,5 +33,9 @@ private:
 
 /// The marker of a ring screen: at the ring's front, with itself and its sparkle hidden until the ring has arrived.
 SelectionMarker* addRingMarker(Node* screen);
+/// Once the ring's first button has flown in, lands the ring, starts the marker's sparkle and says so.
+bool landRing(Ring& ring, SelectionMarker* marker);
+/// One frame of the ring. Says whether it is at rest, which is when the marker shows.
+bool stepRing(Ring& ring, SelectionMarker* marker);
 
 } // namespace game

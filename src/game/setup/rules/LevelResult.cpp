@@ -74,12 +74,6 @@ void spreadStonesOverTiers() {
     if (tier < kTierCount) stonesOf(tier) = Player::collectCurMagicStones;
 }
 
-void endGuidance() {
-    MainScene::m_bIsNewHand = false;
-    MainScene::tutorial.front() = false;
-    MainScene::tutorial.back() = false;
-}
-
 } // namespace
 
 LevelResult settlePassedLevel() {
@@ -92,7 +86,7 @@ LevelResult settlePassedLevel() {
 
     SelectMapScene::mainTaskCompleted[level] = true;
     result.endsGuidance = SelectMapScene::mainTaskCompleted[kLastGuidedLevel];
-    if (result.endsGuidance) endGuidance();
+    if (result.endsGuidance) MainScene::endGuidance();
 
     if (level + 1 < kLevelCount) {
         SelectMapScene::levelIndex = level + 1;

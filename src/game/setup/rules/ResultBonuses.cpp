@@ -2,18 +2,14 @@
 
 #include "game/foundation/Globe.h"
 #include "game/foundation/Rewards.h"
+#include "game/progression/rules/Costumes.h"
+#include "game/progression/rules/PetSummoning.h"
 #include "game/run/GameScene.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
 
 namespace game {
 namespace {
-
-// Columns of `Pet::reward` and of `Player::dressAdd`.
-constexpr int kFinalScore = 3;
-constexpr int kFinalCoins = 4;
-constexpr int kScoreBonus = 4;
-constexpr int kCoinBonus = 5;
 
 constexpr PerCharacter<bool> kPetRaisesScore{false, false, true, true, true};
 
@@ -29,10 +25,12 @@ ResultBonuses ResultBonuses::of(int character) {
     const int dress = Player::playerDressID[character];
     ResultBonuses bonuses;
     bonuses.hasScorePet = Pet::isHasPet[character] && kPetRaisesScore[character];
-    if (bonuses.hasScorePet) bonuses.petScoreBonus = Pet::reward[character][kFinalScore];
-    if (Pet::isHasPet[kCoinPet]) bonuses.petCoinBonus = Pet::reward[kCoinPet][kFinalCoins];
-    if (kIsScoreCostume[character][dress]) bonuses.costumeScoreBonus = Player::dressAdd[character][kScoreBonus];
-    if (kIsCoinCostume[character][dress]) bonuses.costumeCoinBonus = Player::dressAdd[character][kCoinBonus];
+    if (bonuses.hasScorePet) bonuses.petScoreBonus = Pet::reward[character][PetRewardSlot::FinalScore];
+    if (Pet::isHasPet[kCoinPet]) bonuses.petCoinBonus = Pet::reward[kCoinPet][PetRewardSlot::FinalCoins];
+    if (kIsScoreCostume[character][dress])
+        bonuses.costumeScoreBonus = Player::dressAdd[character][DressBonusKind::ScoreBonus];
+    if (kIsCoinCostume[character][dress])
+        bonuses.costumeCoinBonus = Player::dressAdd[character][DressBonusKind::CoinBonus];
     return bonuses;
 }
 
