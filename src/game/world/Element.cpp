@@ -4,6 +4,7 @@
 #include "game/world/RunWorld.h"
 #include "game/world/WorldConstants.h"
 #include "game/world/map/MyMap.h"
+#include "game/world/player/Player.h"
 
 #include <cmath>
 
@@ -28,6 +29,10 @@ void Element::adoptPicture(Node* node, Size trim) {
     picture = node;
     const Size size = node->getBoundingBox().size();
     rect = {0, 0, size.width - trim.width, size.height - trim.height};
+}
+
+bool Element::isMapHeld() {
+    return RunWorld::player->isDropping;
 }
 
 bool Element::joinLayerWhenNear(int z) {

@@ -46,6 +46,8 @@ protected:
     MyArmature* setArmature(std::string_view name, Size trim = {});
 
     float screenX() const { return picturePosition().x; }
+    /// The map places nothing while the heroine drops in, so what went on falling then would miss the ground.
+    static bool isMapHeld();
     /// Joins the layer when the element first comes near the screen, and says whether it just did.
     bool joinLayerWhenNear(int z);
     /// The picture's box as it is now, in whole pixels.

@@ -2,6 +2,7 @@
 #include "game/world/hazards/Bat.h"
 #include "game/world/hazards/Breakable.h"
 #include "game/world/hazards/Crab.h"
+#include "game/world/hazards/DarkFlame.h"
 #include "game/world/hazards/MagicWave.h"
 #include "game/world/map/Hall.h"
 #include "game/world/pickups/Crystal.h"
@@ -54,19 +55,22 @@ TEST_F(Elements, EveryKindOfSceneryHasItsPicture) {
     stage(TestMap().ground());
     for (const int scenery : {kCloudGardens, kBlossomValley}) {
         SelectMapScene::mapIndex = scenery;
-        for (int kind = 0; kind <= static_cast<int>(HallKind::DashPrompt); ++kind) make<Hall>(Run::gameLayer, static_cast<HallKind>(kind));
+        for (int kind = 0; kind <= static_cast<int>(HallKind::DashPrompt); ++kind)
+            make<Hall>(Run::gameLayer, static_cast<HallKind>(kind));
     }
 }
 
 TEST_F(Elements, EverythingThatAMapPlacesComesAndGoes) {
     TestMap map;
     int column = 25;
-    for (const char* layer : {"obj_qian", "obj_ballon1", "obj_ballon2", "obj_road", "obj_angle", "obj_demon", "obj_note2", "obj_3_lightbush",
-                              "obj_4_fire", "obj_4_flower", "obj_5_lighting_distance", "obj_5_lighting_near", "obj_attack_1", "obj_attack_2",
-                              "trigger_wind_b", "trigger_crash_b", "trigger_wind_e", "trigger_crash_e"}) {
+    for (const char* layer :
+         {"obj_qian", "obj_ballon1", "obj_ballon2", "obj_road", "obj_angle", "obj_demon", "obj_note2",
+          "obj_3_lightbush", "obj_4_fire", "obj_4_flower", "obj_5_lighting_distance", "obj_5_lighting_near",
+          "obj_attack_1", "obj_attack_2", "trigger_wind_b", "trigger_crash_b", "trigger_wind_e", "trigger_crash_e"}) {
         map.tile(layer, column += 2);
     }
-    for (const char* group : {"obj_6_stone", "obj_6_roadcrash", "obj_4_dandelion", "obj_crab", "obj_3_spider"}) map.object(group, 2500);
+    for (const char* group : {"obj_6_stone", "obj_6_roadcrash", "obj_4_dandelion", "obj_crab", "obj_3_spider"})
+        map.object(group, 2500);
     stage(map.ground()); // with neither a boss for the attack signs nor a night sky for the lightning
     player().makeInvincible(9999);
     runTo(12000);
@@ -75,10 +79,11 @@ TEST_F(Elements, EverythingThatAMapPlacesComesAndGoes) {
     EXPECT_FALSE(Run::isWind || Run::isRoadCrash);
     EXPECT_EQ(Run::gameLayer->getPosition(), Vec2());
     const auto leftOver = [](const auto&... lists) { return (lists.size() + ...); };
-    EXPECT_EQ(leftOver(Run::qianVector, Run::ballonVector, Run::roadVector, Run::angelVector, Run::angelBombVector, Run::angelChestVector,
-                       Run::noteVector, Run::lightBushVector, Run::lightBushBallVector, Run::darkFlameVector, Run::petalVector,
-                       Run::lightningVector, Run::hallVector, Run::hugeStoneVector, Run::crashRoadVector, Run::dandelionVector,
-                       Run::crabVector, Run::spiderVector, Run::crystalVector, Run::bulletVector),
+    EXPECT_EQ(leftOver(Run::qianVector, Run::ballonVector, Run::roadVector, Run::angelVector, Run::angelBombVector,
+                       Run::angelChestVector, Run::noteVector, Run::lightBushVector, Run::lightBushBallVector,
+                       Run::darkFlameVector, Run::petalVector, Run::lightningVector, Run::hallVector,
+                       Run::hugeStoneVector, Run::crashRoadVector, Run::dandelionVector, Run::crabVector,
+                       Run::spiderVector, Run::crystalVector, Run::bulletVector),
               0);
 }
 
@@ -108,6 +113,20 @@ TEST_F(Elements, TheKindsThatNoMapPlacesWorkToo) {
     EXPECT_GE(Run::score, 12 * 300);
     playtest::step(120);
     EXPECT_TRUE(player().isTransformed);
+}
+
+// After a revive or a bonus stage she drops in while the map stands still.
+TEST_F(Elements, AFlameDoesNotSinkThroughTheGroundWhileSheDropsIn) {
+    stage(TestMap().ground().tile("obj_4_fire", 25, TestMap::kGroundRow + 9));
+    runTo(25 * 64 - 640); // it has just begun to fall
+    for (int frame = 0; frame < 60; ++frame) {
+        player().isDropping = true;
+        playtest::step();
+    }
+    player().isDropping = false;
+    playtest::step(30);
+    ASSERT_EQ(Run::darkFlameVector.size(), 1);
+    EXPECT_NEAR((*Run::darkFlameVector.begin())->getRect().bottom() - Run::mapUtils->offsetY, TestMap::kGroundTop, 1);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ struct SceneryLook {
 };
 
 constexpr float kHighestOffsetY = -108;
+/// An earthquake lifts the picture by up to this much. The lava lies lower by it, or black would show beneath.
+constexpr float kQuakeLift = 10;
 
 constexpr SceneryLook kSceneries[] = {
     {-468, -108, 3, {{{298, 2, -2}, {298 + 156, 3, -3}, {0, 1, -1}}}},
@@ -37,7 +39,7 @@ constexpr SceneryLook kSceneries[] = {
     {-468, -324, 2, {{{298, 2, -2}, {298 + 156, 3, -3}}}},
     {-108, -108, 4, {{{199, 2, -2}, {199 + 100, 3, -3}, {0, 1, -1}, {0, 1, 11}}}},
     {-468, -270, 1, {{{288, 3, -23}}}},
-    {-108, -108, 3, {{{0, 2, -2}, {1, 3, -3}, {0, 1, -1}}}},
+    {-108, -108, 3, {{{0, 2, -2}, {1, 3, -3}, {-kQuakeLift, 1, -1}}}},
 };
 
 /// Wide gradients would band at sixteen bits, so backgrounds keep full colour on every device.
@@ -68,7 +70,8 @@ Backdrop::Backdrop(MyMap& map) {
         const Ref<Texture> texture = loadInFullColour(fmt::format("gameScene/bg/bg{}_{}.png", map.mapIndex, k));
         for (Sprite*& sprite : band.pair) {
             sprite = layer->addChild(make<Sprite>(texture), {.z = z, .anchor = anchor::kBottomLeft});
-            if (band.isSea) addEffectArmature(sprite, "sfx_wave", {.at = {0, 120}, .anchor = anchor::kBottomLeft})->play(0, true);
+            if (band.isSea)
+                addEffectArmature(sprite, "sfx_wave", {.at = {0, 120}, .anchor = anchor::kBottomLeft})->play(0, true);
         }
     }
 }
@@ -76,7 +79,8 @@ Backdrop::Backdrop(MyMap& map) {
 void Backdrop::update(float mapOffsetY, bool isScrolling) {
     for (Band& band : bands) {
         if (band.isSea) bobWaves();
-        const float step = RunWorld::mapSpeedX / band.slowness - RunWorld::mapBeMoveSpeed + (band.isSea ? waveBobOffset : 0);
+        const float step =
+            RunWorld::mapSpeedX / band.slowness - RunWorld::mapBeMoveSpeed + (band.isSea ? waveBobOffset : 0);
         scrollPair(band.pair, band.x, isScrolling ? step : 0, mapOffsetY - kHighestOffsetY + band.height);
     }
 }

@@ -15,12 +15,14 @@ constexpr float kLostX = -1400;
 
 } // namespace
 
-AngelLoad::AngelLoad(Node* layer, std::string_view armatureName, Size trim) : Element(layer), armature(setArmature(armatureName, trim)) {
+AngelLoad::AngelLoad(Node* layer, std::string_view armatureName, Size trim)
+    : Element(layer), armature(setArmature(armatureName, trim)) {
     armature->play(0, true);
     layer->addChild(this);
 }
 
 void AngelLoad::fall() {
+    if (isMapHeld()) return;
     baseY -= kFallSpeed;
     if (screenX() < kLostX) state = State::Gone;
     RunWorld::tileVector.forEachTouching(getRect(), [this](const MapTile& tile) {

@@ -35,6 +35,7 @@ void DarkFlame::update() {
 }
 
 void DarkFlame::fall() {
+    if (isMapHeld()) return;
     baseY -= kFallSpeed;
     RunWorld::tileVector.forEachTouching(getRect(), [this](const MapTile& tile) {
         baseY = restingY(tile.rect.top());
