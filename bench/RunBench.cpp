@@ -75,6 +75,7 @@ std::vector<double> playSteps(playtest::Autopilot& pilot, int frames) {
     while (std::ssize(costs) < frames && isUnderWay()) {
         pilot.pressKeys();
         costs.push_back(stepMilliseconds());
+if(costs.back()>2.5)printf("DBG %.1f stage %d x %.0f\n",costs.back(),(int)GameScene::stage,(double)GameScene::runingDistance);
     }
     return costs;
 }

@@ -30,6 +30,7 @@
 #include "game/world/boss/Bullet.h"
 #include "game/world/hazards/HugeStone.h"
 #include "game/world/player/Player.h"
+#include "game/run/Preloader.h"
 
 namespace game {
 

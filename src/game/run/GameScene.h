@@ -22,6 +22,7 @@ class EndlessItemBar;
 class Hall;
 class LoadingScreen;
 class MyArmature;
+class Preloader;
 class ResumeCountdown;
 class RunClock;
 class RunHud;
@@ -158,6 +159,7 @@ private:
     static inline const GameScene* current = nullptr;
 
     std::unique_ptr<LoadingScreen> loadingScreen;
+    std::unique_ptr<Preloader> preloader;
     std::unique_ptr<StoryDialog> story;
     std::unique_ptr<Backdrop> backdrop;
     std::unique_ptr<BonusBackdrop> bonusBackdrop;

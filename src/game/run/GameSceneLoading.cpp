@@ -2,7 +2,7 @@
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Globe.h"
-#include "game/run/Preload.h"
+#include "game/run/Preloader.h"
 #include "game/run/RunStage.h"
 #include "game/run/collisions/GroundCollisions.h"
 #include "game/run/hud/LoadingScreen.h"
@@ -30,7 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFirstPreloadStep = 61;
 constexpr int kLastStep = 100;
 constexpr int kPreScrollRounds = 100;
 constexpr Vec2 kDropInPoint{-100, 400};
@@ -40,6 +39,7 @@ constexpr Vec2 kDropInPoint{-100, 400};
 void GameScene::updateLoading() {
     switch (++loadingStep) {
     case 1:
+        preloader = std::make_unique<Preloader>();
         if (!isNewcomerRun()) story = std::make_unique<StoryDialog>(baseLayer);
         break;
     case 20: Globe::seedRandom(); break;
@@ -72,7 +72,7 @@ void GameScene::updateLoading() {
         if (story) story->raiseCurtain();
         break;
     case kLastStep: return finishLoading();
-    default: preloadShare(loadingStep - kFirstPreloadStep);
+    default: preloader->loadNext();
     }
     loadingScreen->showPercent(loadingStep);
 }
@@ -119,6 +119,7 @@ void GameScene::preScroll() {
 
 void GameScene::finishLoading() {
     loadingScreen = nullptr;
+    preloader = nullptr;
     stage = RunStage::StoryDialog;
     if (!mapUtils->isBroken && !specialMapUtils->isBroken) return;
     closeStory();

@@ -5,6 +5,9 @@
 #include "game/run/RunState.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/rules/LevelTable.h"
+#include "game/home/tasks/TaskRecords.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -26,6 +29,15 @@ void saveClearedRunTasks() {
     TaskScene::currentDailyRunDistance += RunState::runingDistance / 10000;
     HttpUtils::getInstance().saveTaskProgress(TaskScene::currentTaskProgress);
     HttpUtils::getInstance().saveDailyTaskRunResult(TaskScene::currentDailyRunDistance);
+}
+
+int getTaskProgress(TaskGroup& group, int initDailyTotalDistance) {
+    const auto& counters = RunState::taskCompleteData;
+    for (Task* task : group.tasks) {
+        const bool isCounted = task->taskType >= 0 && task->taskType < std::ssize(counters);
+        task->finishNow = std::min(task->initialCount + (isCounted ? counters[task->taskType] : 0), task->param1);
+    }
+    return RunState::runingDistance / 100 + initDailyTotalDistance;
 }
 
 int branchTaskCount(int levelIndex) {
