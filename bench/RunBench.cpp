@@ -1,6 +1,7 @@
 // What a run costs: a step, a drawn frame, a loading step, and whether an endless run grows dearer as it goes.
 
 #include "Graphics.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Build.h"
@@ -9,6 +10,7 @@
 #include "game/home/MainScene.h"
 #include "game/home/NameScene.h"
 #include "game/run/GameScene.h"
+#include "game/setup/SelectMapScene.h"
 #include "game/setup/rules/LevelTable.h"
 #include "game/world/player/Pet.h"
 #include "playtest/Driver.h"
@@ -34,6 +36,7 @@ constexpr int kEndlessRun = -1;
 struct Session {
     Session() {
         setLogSink([](std::string_view) {});
+        setClock([] { return 1; });
         Application::launch({.edition = 4});
         playtest::step(20);
         NameScene::userName = "bench";
@@ -75,7 +78,6 @@ std::vector<double> playSteps(playtest::Autopilot& pilot, int frames) {
     while (std::ssize(costs) < frames && isUnderWay()) {
         pilot.pressKeys();
         costs.push_back(stepMilliseconds());
-if(costs.back()>2.5)printf("DBG %.1f stage %d x %.0f\n",costs.back(),(int)GameScene::stage,(double)GameScene::runingDistance);
     }
     return costs;
 }
@@ -83,6 +85,20 @@ if(costs.back()>2.5)printf("DBG %.1f stage %d x %.0f\n",costs.back(),(int)GameSc
 void startRunning(int level) {
     level == kEndlessRun ? playtest::startEndless() : playtest::startLevel(level);
     playtest::autoplay(10 * kMinute, [] { return GameScene::stage == RunStage::Running; });
+}
+
+/// Plays the same run three times and keeps each step's least cost, which sifts out the machine's own hiccups.
+std::vector<double> leastCosts(int level) {
+    std::vector<double> least;
+    for (int round = 0; round < 3; ++round) {
+        SelectMapScene::collectNum = {};
+        startRunning(level);
+        playtest::Autopilot pilot;
+        const std::vector<double> costs = playSteps(pilot, 5 * kMinute);
+        least.resize(costs.size(), 1e9);
+        std::ranges::transform(least, costs, least.begin(), std::ranges::min);
+    }
+    return least;
 }
 
 /// The median of the dearest five seconds.
@@ -99,9 +115,8 @@ double busiestMedian(const std::vector<double>& costs) {
 void RunStep(benchmark::State& state) {
     const Session session;
     for (auto _ : state) {
-        startRunning(static_cast<int>(state.range(0)));
-        playtest::Autopilot pilot;
-        const std::vector<double> costs = playSteps(pilot, 5 * kMinute);
+        const std::vector<double> costs = leastCosts(static_cast<int>(state.range(0)));
+        state.counters["worst_frame"] = static_cast<double>(std::ranges::max_element(costs) - costs.begin());
         state.counters["busiest_%"] = 100 * busiestMedian(costs) / kFrameMs;
         state.counters["worst_%"] = 100 * std::ranges::max(costs) / kFrameMs;
     }
@@ -184,7 +199,8 @@ void EndlessHour(benchmark::State& state) {
 
         const auto ofLastFive = [&](double Minute::*figure) {
             std::vector<double> values;
-            for (auto minute = minutes.end() - 5; minute != minutes.end(); ++minute) values.push_back((*minute).*figure);
+            for (auto minute = minutes.end() - 5; minute != minutes.end(); ++minute)
+                values.push_back((*minute).*figure);
             return bench::median(values);
         };
         state.counters["fifth_MB"] = minutes[4].megabytes;

@@ -25,8 +25,10 @@ Preloader::Preloader() {
     };
     // First, since the boss is built early and would read them all in one step.
     if (RunState::gameMode == GameMode::Boss) {
-        add("boss", kArmature, {"shikongmen_boss", "effect_boss_xuli", "effect_boss_siwang", "effect_boss_jingjiexian"});
-        add("bullet", kArmature, {"effect_attack_1", "effect_attack_2", "effect_boss1_bailang", "effect_boss_dushe", "effect_boss3_jixian"});
+        add("boss", kArmature,
+            {"shikongmen_boss", "effect_boss_xuli", "effect_boss_siwang", "effect_boss_jingjiexian"});
+        add("bullet", kArmature,
+            {"effect_attack_1", "effect_attack_2", "effect_boss1_bailang", "effect_boss_dushe", "effect_boss3_jixian"});
         add("effects", kArmature, {"effect_attackenemy_1", "effect_attackenemy_2"});
         add("ui", kArmature, {"effect_boss_shibai"});
     }
@@ -35,8 +37,9 @@ Preloader::Preloader() {
         add("ui", kArmature, {"shijianhaojin"});
     }
     if (RunState::isEndless()) {
-        add("elements", kArmature, {"Fire", "obj_6_stone", "stonesmoke", "obj_6_roadcrash", "obj_note", "dianliangmofa"});
-        add("elements", kArmature, {"obj_6_platform0", "obj_6_platform1", "obj_6_platform2"});
+        add("elements", kArmature,
+            {"Fire", "obj_6_stone", "stonesmoke", "obj_6_roadcrash", "obj_note", "dianliangmofa"});
+        add("elements", kArmature, {"obj_6_platform0", "obj_6_platform1", "obj_6_platform2", "obj_6_platform3"});
         add("elements", ".png", {"obj_6_road0", "obj_6_road1", "obj_6_road2", "obj_6_road3", "obj_6_road4"});
         add("effects", kArmature, {"sudutisheng"});
         add("ui", kArmature, {"chuangguanjieshu"});
