@@ -15,9 +15,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
-#include <utility>
-
 using namespace game;
 using testing::Each;
 using testing::ElementsAre;
@@ -36,11 +33,13 @@ protected:
     std::vector<int> sent() {
         while (HttpUtils::sendNum > 0 && HttpClient::get().waitForTransfers(std::chrono::seconds(60)))
             Director::get().step();
-        static const std::regex kNumber("&(?:type|no)=(\\d+)");
         std::vector<int> numbers;
         const auto requests = server.received();
-        for (std::smatch match; seen < requests.size(); ++seen)
-            if (std::regex_search(requests[seen].body, match, kNumber)) numbers.push_back(std::stoi(match[1]));
+        for (; seen < requests.size(); ++seen) {
+            httplib::Params form;
+            httplib::detail::parse_query_text(requests[seen].body, form);
+            numbers.push_back(std::stoi(form.find(form.contains("no") ? "no" : "type")->second));
+        }
         return numbers;
     }
 
@@ -143,8 +142,8 @@ TEST_F(Progression, APetIsSavedWithItsPaymentAndBoughtOnlyOnce) {
         int fragments;
         std::vector<int> uploads;
     } presses[] = {
-        {74, TooDear, 74, 2, {}},         {75, ToppedUp, 0, 5, {0, 18}},
-        {199, TooDear, 199, 5, {}},       {200, Made, 0, 5, {206, 0, 19, 40, 17}},
+        {74, TooDear, 74, 2, {}},       {75, ToppedUp, 0, 5, {0, 18}},
+        {199, TooDear, 199, 5, {}},     {200, Made, 0, 5, {206, 0, 19, 40, 17}},
         {999, NothingLeft, 999, 5, {}},
     };
     Pet::petNeedFragment[1][0] = 2;

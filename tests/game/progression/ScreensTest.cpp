@@ -3,9 +3,11 @@
 #include "game/progression/DressScene.h"
 #include "game/progression/TalentActiveScene.h"
 #include "game/progression/TalentScene.h"
+#include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
+#include "playtest/autopilot/Autopilot.h"
 #include "support/PlayedGame.h"
 
 using namespace game;
@@ -25,6 +27,13 @@ protected:
     static void show() {
         MyScene::showScene<Screen>();
         step(120);
+    }
+
+    static void turnCostumes(Key key, int places) {
+        for (int i = 0; i < places; ++i) {
+            press(key);
+            step(45);
+        }
     }
 
     /// A newcomer who has learned her first skill.
@@ -102,26 +111,40 @@ TEST_F(ProgressionScreen, ACostumeIsWornOnlyOnceTheChangeIsOver) {
         for (press(Key::Ok); Player::playerDressID[0] != dress && frames < 999; ++frames) step();
         return frames;
     };
-    const auto turn = [](Key key, int places) {
-        for (int i = 0; i < places; ++i) {
-            press(key);
-            step(45);
-        }
-    };
     show<DressScene>();
-    turn(Key::Right, 1);
+    turnCostumes(Key::Right, 1);
     EXPECT_EQ(framesUntilWearing(1), 999) << "too dear";
-    turn(Key::Right, 2);
+    turnCostumes(Key::Right, 2);
     EXPECT_TRUE(isShown("需要收集6个魔星解锁。"));
     EXPECT_EQ(framesUntilWearing(3), 999) << "closed";
 
-    turn(Key::Right, 2);
+    turnCostumes(Key::Right, 2);
     EXPECT_NEAR(framesUntilWearing(4), 60 + 250, 3);
     EXPECT_TRUE(isShown("穿着中"));
-    turn(Key::Left, 5);
+    turnCostumes(Key::Left, 5);
     EXPECT_FALSE(isShown("穿着中"));
     EXPECT_NEAR(framesUntilWearing(0), 200, 3);
     EXPECT_EQ(HttpUtils::starDiamonds(), 700);
+}
+
+TEST_F(ProgressionScreen, TheResultsCountTheBonusOfTheCostumeWorn) {
+    show<DressScene>();
+    turnCostumes(Key::Right, 4);
+    tap({Key::Ok});
+    step(320);
+    tap({Key::Back});
+    for (const char* screen : {"MainScene", "SelectMapScene", "SelectRoleScene"}) {
+        ASSERT_TRUE(reach(screen));
+        step(180);
+        press(Key::Ok);
+    }
+    ASSERT_TRUE(reach("GameScene"));
+    ASSERT_TRUE(autoplay(20000));
+
+    const float runScore = GameScene::score;
+    ASSERT_GT(runScore, 0);
+    const auto raised = std::to_string(static_cast<int>(runScore * (1 + 0.35f)));
+    EXPECT_TRUE(stepUntil([&] { return isShown(raised); }, 900)) << stateAsJson();
 }
 
 TEST_F(ProgressionScreen, PanelsAreAsWideAsTheirPieces) {
