@@ -9,7 +9,7 @@
 
 namespace game {
 
-AwardBoard::AwardBoard(const AwardCycle& awards, int loginDays, std::string_view characterCell)
+AwardBoard::AwardBoard(const AwardCycle& awards, int loginDays, const Look& look)
     : dimming(addColorLayer(this, kBlack, {.opacity = 0, .name = "layerColor"})),
       panel(addSprite(this, "menuScene/dailyAwardBg.png", {.at = {640, 410}, .scale = 0, .name = "dailyAwardBg"})) {
     dimming->runAction(fadeTo(0.5f, 150));
@@ -17,11 +17,11 @@ AwardBoard::AwardBoard(const AwardCycle& awards, int loginDays, std::string_view
 
     const int today = cellOfDay(loginDays);
     for (int i = 0; i < kAwardCycleDays; ++i) {
-        Node* cell = addCell(i, awards[i], characterCell);
+        Node* cell = addCell(i, awards[i], look.characterCell);
         addLabel(cell, fonts::wb(), fmt::format("第{}天", dayNumberOfCell(loginDays, i)), {.at = {80, 18}, .z = 10});
         if (i < today) addSprite(cell, "menuScene/gotTip.png", {.at = {80, 95}, .z = 11});
         if (i == today)
-            cell->addChild(make<SelectionMarker>(1.0f),
+            cell->addChild(make<SelectionMarker>(1.0f, look.markerFolder),
                            {.at = cell->getCentre() + Vec2{0, 10}, .z = -1, .scale = 0.9f, .name = "indexSprite"});
     }
 }

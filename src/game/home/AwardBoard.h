@@ -9,8 +9,12 @@ namespace game {
 /// The eight days of an award cycle on a panel that pops up over the dimmed screen: past days ticked, today marked.
 class AwardBoard : public Layer {
 public:
-    /// `characterCell` is the picture of a day that brings a heroine.
-    AwardBoard(const AwardCycle& awards, int loginDays, std::string_view characterCell);
+    struct Look {
+        std::string_view characterCell; ///< the picture of a day that brings a heroine
+        std::string_view markerFolder;
+    };
+
+    AwardBoard(const AwardCycle& awards, int loginDays, const Look& look);
 
     void shrinkAway();
     bool isMoving() const { return panel->hasRunningActions(); }

@@ -4,11 +4,13 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/AwardBoard.h"
 #include "game/home/BoxAniScene.h"
+#include "game/widgets/SelectionMarker.h"
 
 namespace game {
 namespace {
 
 constexpr int kCalendarVisit = 113;
+constexpr AwardBoard::Look kLook{.characterCell = "menuScene/icon4.png", .markerFolder = SelectionMarker::kUsualFolder};
 
 // Values of `HttpUtils::isLogin`.
 constexpr int kNoAwardDue = 0;
@@ -26,7 +28,7 @@ Ref<DailyAwardScene> DailyAwardScene::create() {
 }
 
 DailyAwardScene::DailyAwardScene()
-    : board(addChild(make<AwardBoard>(currentAwardCycle(), getAwardDays, "menuScene/icon4.png"), {.z = 10})) {
+    : board(addChild(make<AwardBoard>(currentAwardCycle(), getAwardDays, kLook), {.z = 10})) {
     HttpUtils::getInstance().sendDataCount(kCalendarVisit);
     startInput();
 }

@@ -38,6 +38,7 @@ public:
 
     static Ref<MainScene> create();
     MainScene();
+    ~MainScene() override;
 
 protected:
     void onEntered() override;

@@ -1,5 +1,6 @@
 #include "game/home/MainScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Build.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
@@ -36,6 +37,10 @@ MainScene::MainScene() : ring({.scales = {1, 0.7f, 0.5f, 0.4f, 0.3f, 0.2f, 0.3f,
                                     {.at = kScreenCentre, .z = 100, .anchor = anchor::kCentre});
 }
 
+MainScene::~MainScene() {
+    logLine("main clear");
+}
+
 void MainScene::buildRing() {
     for (int i = 0; i < ring.size(); ++i) ring.add(addSprite(this, fmt::format("mainScene/ui/btn{}.png", i)));
     ring.stack();
@@ -65,6 +70,7 @@ void MainScene::showProfile() {
     if (SelectMapScene::completed[kLevelThatOpensEndless]) isRushFree = true;
 
     taskBadge->setVisible(hasCompleteTip[0] || hasCompleteTip[1]);
+    if (taskBadge->isVisible()) logLine("MainScene::completeTipSpriteVector");
     endlessLock->setVisible(!isRushFree);
     addOwnedPet(this);
     addHeroine(this, Globe::playerType);

@@ -5,17 +5,27 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Build.h"
 #include "game/home/AwardBoard.h"
-#include "game/setup/SelectRoleScene.h"
 
 namespace game {
 
 void MenuScene::initDailyAwardLayout() {
     constexpr int kGiftCharacter = 3;
-    constexpr Reward kLastDayAward{RewardType::MagicBooks, 10};
+    constexpr AwardBoard::Look kLook{.characterCell = "menuScene/icon3.png", .markerFolder = "shopScene"};
+    using enum RewardType;
+    constexpr std::array<Reward, kAwardCycleDays + 1> dailyAwardType{{
+        {Coins, 500},
+        {Coins, 1000},
+        {Coins, 2000},
+        {MagicBooks, 3},
+        {StarDiamonds, 50},
+        {StarDiamonds, 80},
+        {StarDiamonds, 100},
+        {MagicBooks, 10},
+        {UnlockCharacter, 1},
+    }};
 
-    AwardCycle awards = kDailyAwards;
-    awards.back() = SelectRoleScene::playerUnlock[kGiftCharacter] ? kLastDayAward : kCharacterAward;
-    awardBoard = addChild(make<AwardBoard>(awards, getAwardDays, "menuScene/icon3.png"), {.z = 10});
+    const AwardCycle awards = awardCycleOf(dailyAwardType, kAwardCycleDays - 1, kGiftCharacter);
+    awardBoard = addChild(make<AwardBoard>(awards, getAwardDays, kLook), {.z = 10});
     stage = Stage::Sync;
 }
 

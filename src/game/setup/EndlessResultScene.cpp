@@ -18,6 +18,9 @@ namespace game {
 namespace {
 
 constexpr int kDistancePerMetre = 100;
+constexpr std::string_view kPanelQuarter = "endlessScene/ui/endlessBg0.png";
+
+enum class PanelKind { Low = 0, Tall = 1 };
 
 /// The pictures that head a column.
 enum class Column { Rank = 0, Name = 1, Distance = 2, Score = 3, Coins = 4 };
@@ -29,15 +32,16 @@ void addColumnHead(Node* panel, Column column, Vec2 position, float scale = 0.5f
 
 /// A panel mirrored from its top-left quarter. A tall one has a stretched strip between its upper and lower halves,
 /// and reaches beyond its content size, which is always that of the four quarters.
-Node* addQuarteredPanel(Node* parent, bool isTall) {
-    auto* panel = addNode(parent, {.at = kScreenCentre, .anchor = anchor::kCentre, .cascade = true});
+Ref<Node> getBg(std::string_view quarter, PanelKind kind) {
+    auto panel = make<Node>();
+    panel->place({.anchor = anchor::kCentre, .cascade = true});
     for (const bool isRight : {false, true}) {
         const float inner = isRight ? 0 : 1;
         auto* strip = addSprite(panel, "endlessScene/ui/endlessBg1.png", {.anchor = {inner, 0.5f}});
-        auto* upper = addSprite(panel, "endlessScene/ui/endlessBg0.png", {.anchor = {inner, 0}});
-        auto* lower = addSprite(panel, "endlessScene/ui/endlessBg0.png", {.anchor = {inner, 1}});
+        auto* upper = addSprite(panel, quarter, {.anchor = {inner, 0}});
+        auto* lower = addSprite(panel, quarter, {.anchor = {inner, 1}});
         panel->setContentSize({2 * upper->getWidth(), 2 * upper->getHeight()});
-        strip->setScaleY(isTall ? 10 : 0);
+        strip->setScaleY(kind == PanelKind::Tall ? 10 : 0);
         const Vec2 gap{0, strip->getHeight() * strip->getScaleY() / 2};
         strip->setPosition(panel->getCentre());
         upper->setPosition(panel->getCentre() + gap);
@@ -63,6 +67,10 @@ EndlessResultScene::EndlessResultScene() {
     initResult2();
 }
 
+EndlessResultScene::~EndlessResultScene() {
+    logLine("main clear");
+}
+
 void EndlessResultScene::initResult1() {
     ResultBonuses bonuses = payOutRun();
     HttpUtils::getInstance().saveGameData(GameData::Items);
@@ -72,7 +80,7 @@ void EndlessResultScene::initResult1() {
     figures[1].total = GameScene::score;
     figures[2].total = bonuses.coinsFor(GameScene::score);
 
-    resultPanel = addQuarteredPanel(this, false);
+    resultPanel = addChild(getBg(kPanelQuarter, PanelKind::Low), {.at = kScreenCentre});
     for (int i = 0; const Column column : {Column::Distance, Column::Score, Column::Coins}) {
         const float x = resultPanel->getWidth() / 2 + 200 * (i - 1);
         addColumnHead(resultPanel, column, {x, 130}, 0.8f);
@@ -82,8 +90,7 @@ void EndlessResultScene::initResult1() {
 }
 
 void EndlessResultScene::initResult2() {
-    rankPanel = addQuarteredPanel(this, true);
-    rankPanel->setOpacity(0);
+    rankPanel = addChild(getBg(kPanelQuarter, PanelKind::Tall), {.at = kScreenCentre, .opacity = 0});
     addColumnHead(rankPanel, Column::Rank, {120, 320});
     addColumnHead(rankPanel, Column::Name, {350, 320});
     addColumnHead(rankPanel, Column::Score, {580, 320});

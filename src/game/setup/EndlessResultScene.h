@@ -21,6 +21,7 @@ public:
 
     static Ref<EndlessResultScene> create();
     EndlessResultScene();
+    ~EndlessResultScene() override;
 
 protected:
     void onEntered() override;

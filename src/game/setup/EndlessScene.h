@@ -13,6 +13,8 @@ class SelectionMarker;
 class EndlessScene : public MyScene {
 public:
     static inline int myScore = 0;
+    /// The page of the ranking on the board. No key turns it.
+    static constexpr int pageIndex = 0;
     /// Redraw the board, if the lobby is open.
     static void showMyScore();
     static void showRanks(const std::vector<RankRow>& rows);

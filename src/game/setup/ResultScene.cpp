@@ -16,15 +16,17 @@
 namespace game {
 namespace {
 
-/// Moves the profile on to the next item board; false when the last one is complete.
-bool advanceBoard() {
-    const bool hasNext = ResultScene::boardIndex + 1 < ItemBoard::kBoardCount;
+bool isLastBoard(int index) {
+    return index == ItemBoard::kBoardCount - 1;
+}
+
+void advanceBoard() {
+    const bool hasNext = !isLastBoard(ResultScene::boardIndex);
     if (hasNext)
         ++ResultScene::boardIndex;
     else
         ResultScene::isGotAllItem = true;
     HttpUtils::getInstance().saveGameData(hasNext ? GameData::BoardIndex : GameData::GotAllItems);
-    return hasNext;
 }
 
 } // namespace
@@ -57,18 +59,22 @@ void ResultScene::saveGameResult() {
         {MysteryBoxes, PetFragments, BranchTasks, FieldStones, MainTasks, LevelStones, LevelStoneCounts});
     if (result.endsGuidance) server.saveGameData(Tutorial);
     server.saveGameData({AllMagicStones, TierMagicStones, MysticalDressStones, DressStones, Items, LevelsUnlocked});
+    // Saved with the stones: quitting during the reveal must not leave the profile on a board that is full.
+    if (!isGotAllItem && result.completesTier()) advanceBoard();
 }
 
 void ResultScene::initLayout() {
     GameScene::passLevelSuccess = true;
     boardIndex = std::clamp(boardIndex, 0, ItemBoard::kBoardCount - 1);
+    shownBoardIndex = boardIndex;
+    hadAllItems = isGotAllItem;
     saveGameResult();
     log("isAlreadyGotScoreStar:{:d}", result.ownedScoreStone);
 
     scoreLayer = addChild(make<ScoreLayer>(result), {.z = 1});
     for (int i = 0; i < result.wonFieldStones; ++i)
-        waitingStones.push_back(
-            addChild(make<WonStone>(1.0f), {.at = ScoreLayer::fieldStonePlace(result.ownedFieldStones + i), .z = 3}));
+        waitingStones.push_back(addChild(make<WonStone>(1.0f),
+                                         {.at = ScoreLayer::fieldStonePlace(result.currentLevelGotStar + i), .z = 3}));
 }
 
 void ResultScene::onFrame(float) {
@@ -106,7 +112,7 @@ ResultState ResultScene::step() {
         for (WonStone* stone : waitingStones) stone->hideSpark();
         scoreLayer->runAction(popOut());
         return OpenBoard;
-    case OpenBoard: openBoard(result.ownedTierStones); return PlaceStars;
+    case OpenBoard: openBoard(result.currentItemGotStar); return PlaceStars;
     case PlaceStars: board->takeStones(waitingStones); return CheckBoard;
     case CheckBoard:
         showWaitingStones(false);
@@ -114,12 +120,9 @@ ResultState ResultScene::step() {
         return board->isFull() ? FlashBoard : Done;
     case FlashBoard: board->flash(); return RevealItem;
     case RevealItem: board->revealItem(); return ItemShown;
-    case ItemShown: return finishBoard();
+    case ItemShown: board->celebrate(); return waitingStones.empty() ? Done : NextBoardPrompt;
     case NextBoardPrompt: return promptNextBoard();
-    case SwapBoard:
-        log("refresh board");
-        openBoard(0);
-        return BoardReopened;
+    case SwapBoard: initGotItemBoard(); return BoardReopened;
     case BoardReopened: return PlaceStars;
     case Done: readExitKeys(board); break;
     case DoneNoBoard: readExitKeys(scoreLayer); break;
@@ -139,27 +142,27 @@ ResultState ResultScene::countScore() {
 
 ResultState ResultScene::bounceStars() {
     for (int i = 0; WonStone * stone : waitingStones) stone->bounceAfter(i++);
-    log("isGotAllItem:{:d}", isGotAllItem);
-    return isGotAllItem || waitingStones.empty() ? ResultState::DoneNoBoard : ResultState::FlyStars;
+    log("isGotAllItem:{:d}", hadAllItems);
+    return hadAllItems || waitingStones.empty() ? ResultState::DoneNoBoard : ResultState::FlyStars;
 }
 
 void ResultScene::openBoard(int ownedStones) {
     if (board) board->removeFromParent();
-    board = addChild(make<ItemBoard>(boardIndex, ownedStones), {.z = 1});
+    board = addChild(make<ItemBoard>(shownBoardIndex, ownedStones), {.z = 1});
     board->runAction(popIn());
     showWaitingStones(true);
 }
 
-/// The profile moves on at once, so that quitting at the prompt cannot leave it on a board that is full.
-ResultState ResultScene::finishBoard() {
-    board->celebrate();
-    const bool hasNext = advanceBoard();
-    return hasNext && !waitingStones.empty() ? ResultState::NextBoardPrompt : ResultState::Done;
+void ResultScene::initGotItemBoard() {
+    log("refresh board");
+    ++shownBoardIndex;
+    openBoard(0);
 }
 
 ResultState ResultScene::promptNextBoard() {
     keyHint->setVisible(true);
     if (!isKeyPressed(RemoteKey::Ok)) return ResultState::NextBoardPrompt;
+    if (isLastBoard(shownBoardIndex)) return ResultState::Done;
     keyHint->setVisible(false);
     board->runAction(popOut());
     return ResultState::SwapBoard;

@@ -54,14 +54,18 @@ private:
     ResultState step();
     ResultState countScore();
     ResultState bounceStars();
-    ResultState finishBoard();
     ResultState promptNextBoard();
     void openBoard(int ownedStones);
+    void initGotItemBoard();
     void showWaitingStones(bool shown);
     void readExitKeys(Node* layer);
 
     ResultState state = ResultState::WaitData;
     LevelResult result;
+    // The profile has already moved on; the reveal starts from where it stood before the run.
+    int shownBoardIndex = 0;
+    bool hadAllItems = false;
+
     Node* keyHint = nullptr;
     ScoreLayer* scoreLayer = nullptr;
     ItemBoard* board = nullptr;

@@ -41,7 +41,7 @@ Ref<SelectMapScene> SelectMapScene::create() {
 
 SelectMapScene::SelectMapScene()
     : levels(highestUnlockedLevel()),
-      ring({.scales = {1, 0.8f, 0.6f, 0.4f, 0.4f, 0.6f, 0.7f}, .zOffset = -3, .pace = 0.5f}, levels.frontSlot()) {
+      ring({.scales = {1, 0.8f, 0.6f, 0.4f, 0.4f, 0.6f, 0.7f}, .zOffset = -3, .pace = 0.5f}, levels.centreSlot()) {
     sceneStage = SelectMapStage::Entry;
     addPublicBg();
     addHeroine(this, Globe::playerType);
@@ -51,7 +51,7 @@ SelectMapScene::SelectMapScene()
     marker = addRingMarker(this);
     for (int slot = 0; slot < ring.size(); ++slot) addSlot(slot);
     showSlotLevels();
-    createBoard(levels.frontLevel());
+    createBoard(levels.centreLevel());
     if (GameScene::isGaming) Globe::pauseSound();
 }
 
@@ -160,7 +160,7 @@ bool SelectMapScene::stepRing() {
 }
 
 void SelectMapScene::browse() {
-    const int front = levels.frontLevel();
+    const int front = levels.centreLevel();
     if (isKeyPressed(RemoteKey::Back)) {
         Globe::playEffect(sound::kCancel);
         isGoingBack = true;
@@ -203,7 +203,7 @@ void SelectMapScene::turn(SelectMapStage direction) {
     levels.turn(isRight ? 1 : -1);
     isRight ? ring.turnRight() : ring.turnLeft();
     showSlotLevels();
-    createBoard(levels.frontLevel());
+    createBoard(levels.centreLevel());
     sceneStage = direction;
 }
 
@@ -216,7 +216,7 @@ void SelectMapScene::leave(const Ring::Flight& flight) {
 void SelectMapScene::showNextScene() {
     sceneStage = SelectMapStage::Gone;
     if (isGoingBack) return showScene<MainScene>();
-    setUpStoryRun(levels.frontLevel());
+    setUpStoryRun(levels.centreLevel());
     MainScene::selectLevelInGame = true;
     showScene<SelectRoleScene>();
 }

@@ -48,14 +48,15 @@ SelectRoleScene::SelectRoleScene()
     addFloatingNotes(this);
     addStarlight(this);
     marker = addRingMarker(this);
-    for (int slot = 0; slot < ring.size(); ++slot) addButton(slot);
+    initUIBtn();
+    if (Globe::version == kStandardEdition || Globe::version == kShopEdition) initUIPriceBg();
     for (Label** label : {&readyLabel, &notYetLabel})
         *label = addLabel(this, fonts::wb27(), "", {.at = kScreenCentre, .z = 20, .color = kGreen, .visible = false});
     createBoard(displayed());
 }
 
 int SelectRoleScene::displayed() const {
-    return characterIn(ring.front());
+    return characterIn(currentSlot());
 }
 
 bool SelectRoleScene::isShownUnlocked(int character) const {
@@ -73,17 +74,25 @@ void SelectRoleScene::addCast(int character) {
     member.pet->setOpacity(character == displayed() ? kOpaque : 0);
 }
 
-void SelectRoleScene::addButton(int slot) {
+void SelectRoleScene::initUIBtn() {
+    for (int slot = 0; slot < kCharacterCount; ++slot)
+        ring.add(addSprite(this, fmt::format("selectRoleScene/ui/btn{}.png", characterIn(slot) + 1)));
     // The ring has two places more than there are heroines, to match the level ring.
-    if (slot >= kCharacterCount) return ring.add(addNode(this));
+    for (int slot = kCharacterCount; slot < ring.size(); ++slot) ring.add(addNode(this));
+    addSprite(ring.button(0), "selectRoleScene/ui/temp.png", {.at = {ring.button(0)->getWidth() / 2, 93}});
+}
 
-    const int character = characterIn(slot);
-    auto* button = addSprite(this, fmt::format("selectRoleScene/ui/btn{}.png", character + 1));
-    if (slot == 0) addSprite(button, "selectRoleScene/ui/temp.png", {.at = {button->getWidth() / 2, 93}});
-    if (Globe::version == kStandardEdition || Globe::version == kShopEdition)
-        cast[character].priceBadge =
-            button->addChild(make<PriceTag>(Reward{RewardType::StarDiamonds, priceOf(character)}), {.at = {275, 30}});
-    ring.add(button);
+void SelectRoleScene::initUIPriceBg() {
+    for (int character = 0; character < kCharacterCount; ++character) {
+        const auto badge = make<PriceTag>(Reward{RewardType::StarDiamonds, priceOf(character)});
+        cast[character].priceBadge = ring.button(slotOf(character))->addChild(badge, {.at = {275, 30}});
+    }
+}
+
+Ref<Sprite> SelectRoleScene::getAttributeBg() {
+    auto background = make<Sprite>(CharacterBoard::kBackground);
+    background->place({.at = CharacterBoard::kOnStage, .z = 7, .cascade = true});
+    return background;
 }
 
 void SelectRoleScene::createBoard(int character) {
@@ -112,6 +121,10 @@ void SelectRoleScene::updateRoleResult() {
 
 void SelectRoleScene::onEntered() {
     startInput();
+    startUI();
+}
+
+void SelectRoleScene::startUI() {
     ring.flyIn({Ring::inTurn(0.15f), 0.7f, 0.4f});
     board->runAction(fadeIn(1));
     resumeMenuMusic();
@@ -152,9 +165,9 @@ void SelectRoleScene::readKeys() {
     if (isKeyPressed(RemoteKey::Back)) {
         leave(CarouselState::LeaveToMenu);
     } else if (isKeyPressed(RemoteKey::Right)) {
-        if (ring.front() < kCharacterCount - 1) turn(CarouselState::TurnRight);
+        if (currentSlot() < kCharacterCount - 1) turn(CarouselState::TurnRight);
     } else if (isKeyPressed(RemoteKey::Left)) {
-        if (ring.front() > 0) turn(CarouselState::TurnLeft);
+        if (currentSlot() > 0) turn(CarouselState::TurnLeft);
     } else if (isKeyPressed(RemoteKey::Ok)) {
         choose();
     }

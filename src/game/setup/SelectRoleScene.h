@@ -4,6 +4,10 @@
 #include "game/widgets/BoardSwap.h"
 #include "game/widgets/Ring.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 class CharacterBoard;
@@ -33,6 +37,9 @@ public:
     /// Logs what a video player inside the game would report. The shell plays the videos, so nothing calls this.
     static void onVideoEvent(VideoEvent event);
 
+    /// An empty board in the place of the heroine's. No screen uses it at present.
+    static Ref<Sprite> getAttributeBg();
+
     static Ref<SelectRoleScene> create();
     SelectRoleScene();
 
@@ -50,14 +57,17 @@ private:
         Node* priceBadge = nullptr; ///< null in editions that name no price
     };
 
+    int currentSlot() const { return ring.front(); }
     int displayed() const;
     bool isShownUnlocked(int character) const;
 
     void addCast(int character);
-    void addButton(int slot);
+    void initUIBtn();
+    void initUIPriceBg();
     void createBoard(int character);
     void updateRoleResult();
 
+    void startUI();
     bool stepRing();
     void readKeys();
     void turn(CarouselState direction);

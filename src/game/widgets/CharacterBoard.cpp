@@ -16,8 +16,7 @@ constexpr std::string_view kLitStar = "talentScene/elements/xing.png";
 
 } // namespace
 
-CharacterBoard::CharacterBoard(int character, Columns columns)
-    : Sprite("talentScene/ui/attributeBg.png"), character(character) {
+CharacterBoard::CharacterBoard(int character, Columns columns) : Sprite(kBackground), character(character) {
     setCascadeOpacity(true);
     addHeading();
     for (int kind = 0; kind < std::ssize(attributes); ++kind) addAttribute(kind, columns);

@@ -12,6 +12,7 @@ namespace game {
 /// A heroine's level, her four attributes with their stars, and her skills.
 class CharacterBoard : public Sprite {
 public:
+    static constexpr std::string_view kBackground = "talentScene/ui/attributeBg.png";
     static constexpr Vec2 kOnStage{400, 400};
     /// The fourth icon, after her own three skills.
     static constexpr int kPetSkill = 3;

@@ -4,12 +4,15 @@
 #include "game/widgets/Motions.h"
 #include "game/widgets/Ring.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace game {
 
-SelectionMarker::SelectionMarker(float glowSeconds)
-    : Sprite("mainScene/ui/index.png"), sparkle(addParticles(this, "mainScene/ui/xuanzhongxiaoguo.plist", {.z = 1})) {
+SelectionMarker::SelectionMarker(float glowSeconds, std::string_view folder)
+    : Sprite(fmt::format("{}/index.png", folder)),
+      sparkle(addParticles(this, fmt::format("{}/xuanzhongxiaoguo.plist", folder), {.z = 1})) {
     runAction(glow(glowSeconds));
     setAnimated(true);
 }

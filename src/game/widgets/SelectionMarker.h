@@ -12,8 +12,10 @@ class SelectionMarker : public Sprite {
 public:
     /// Over the front button of a `Ring`.
     static constexpr Vec2 kRingFront{652, 144};
+    /// Where its picture and its sparkle are.
+    static constexpr std::string_view kUsualFolder = "mainScene/ui";
 
-    explicit SelectionMarker(float glowSeconds = 0.5f);
+    explicit SelectionMarker(float glowSeconds = 0.5f, std::string_view folder = kUsualFolder);
 
     void showSparkle(bool shown) { sparkle->setVisible(shown); }
 

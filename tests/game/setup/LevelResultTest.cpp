@@ -103,9 +103,9 @@ TEST(LevelResult, CreditsEachStoneOnce) {
 
     SelectMapScene::collectNum[0] = {true, true};
     const LevelResult second = pass(0, 2500);
-    EXPECT_EQ(second.ownedFieldStones, 1);
+    EXPECT_EQ(second.currentLevelGotStar, 1);
     EXPECT_EQ(second.wonFieldStones, 1);
-    EXPECT_EQ(second.ownedTierStones, 2);
+    EXPECT_EQ(second.currentItemGotStar, 2);
     EXPECT_TRUE(second.ownedScoreStone);
     EXPECT_FALSE(second.wonScoreStone);
 

@@ -19,13 +19,13 @@ protected:
     /// Long enough for the longest reveal.
     static constexpr int kRevealFrames = 1500;
 
-    void winThreeStones(int ownedStones) {
+    void winThreeStones(int ownedStones, int frames = kRevealFrames) {
         enter(fmt::format(R"({{"type":100,"boardIndex":{}}})", ownedStones / 6));
         Player::collectAllMagicStones = ownedStones;
         Player::collectCurMagicStones = ownedStones % 6;
         SelectMapScene::collectNum[0] = {true, true};
         GameScene::score = 3000;
-        show<ResultScene>(kRevealFrames);
+        show<ResultScene>(frames);
     }
 
     static std::pair<int, bool> savedBoard() {
@@ -77,6 +77,11 @@ TEST_F(Results, CarryLeftoverStonesToTheNextBoard) {
     EXPECT_TRUE(reach("SelectMapScene"));
 }
 
+TEST_F(Results, SaveACompletedBoardBeforeItIsShown) {
+    winThreeStones(3, 10);
+    EXPECT_EQ(savedBoard(), std::pair(1, false));
+}
+
 TEST_F(Results, KeepABoardThatIsNotFull) {
     winThreeStones(8);
     EXPECT_EQ(savedBoard(), std::pair(1, false));
@@ -85,7 +90,7 @@ TEST_F(Results, KeepABoardThatIsNotFull) {
 TEST_F(Results, EndTheBoardsWithTheFourth) {
     winThreeStones(22);
     EXPECT_EQ(savedBoard(), std::pair(3, true));
-    tap({Key::Ok});
+    tap({Key::Ok, Key::Ok}); // the first answers the prompt for the stone left over
     EXPECT_TRUE(reach("SelectMapScene"));
 }
 

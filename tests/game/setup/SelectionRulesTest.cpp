@@ -28,7 +28,7 @@ TEST(LevelWindow, RefillsOnlyTheFarthestSlotAndHidesTheWrap) {
     EXPECT_THAT(numbersIn(window), ElementsAre(1, 2, 3, 4, 5, -19, -20));
 
     window = LevelWindow(kLevelCount - 1);
-    EXPECT_EQ(window.frontSlot(), 5);
+    EXPECT_EQ(window.centreSlot(), 5);
     EXPECT_THAT(numbersIn(window), ElementsAre(-2, -3, 17, 18, 19, 20, -1));
     window.turn(-1);
     EXPECT_THAT(numbersIn(window), ElementsAre(-2, 16, 17, 18, 19, 20, -1));

@@ -16,10 +16,16 @@ long long dayNumberOfCell(int loginDays, int cell) {
     return std::max<long long>(loginDays, 0) - cellOfDay(loginDays) + cell + 1;
 }
 
-AwardCycle currentAwardCycle() {
-    AwardCycle awards = kDailyAwards;
-    if (!SelectRoleScene::playerUnlock[kAwardedCharacter]) awards[1] = kCharacterAward;
+AwardCycle awardCycleOf(std::span<const Reward> table, int giftDay, int character) {
+    AwardCycle awards;
+    std::copy_n(table.begin(), kAwardCycleDays, awards.begin());
+    if (!SelectRoleScene::playerUnlock[character]) awards[giftDay] = table[kAwardCycleDays];
     return awards;
+}
+
+AwardCycle currentAwardCycle() {
+    constexpr int kSecondDay = 1;
+    return awardCycleOf(dailyAwardType, kSecondDay, kAwardedCharacter);
 }
 
 void payDailyAward(Reward award) {

@@ -1,14 +1,14 @@
 #include "game/home/rules/MaxLevelOffer.h"
 
 #include "game/foundation/Globe.h"
+#include "game/foundation/Rewards.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/world/player/Player.h"
 
 namespace game {
 
 bool buyMaxLevel() {
-    if (HttpUtils::starDiamonds() < kMaxLevelPrice) return false;
-    HttpUtils::starDiamonds() -= kMaxLevelPrice;
+    if (!spendStarDiamonds(kMaxLevelPrice)) return false;
 
     const int character = Globe::playerType;
     const auto& maxima = Player::talentMaxLevel[character];

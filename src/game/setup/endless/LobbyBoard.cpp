@@ -3,6 +3,8 @@
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"
 #include "game/home/NameScene.h"
+#include "game/setup/EndlessScene.h"
+#include "game/setup/rules/RankPage.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +16,8 @@ LobbyBoard::LobbyBoard() : Sprite("endlessScene/rankBg.png") {
     addSprite(this, "rankScene/ui/rankIcon0.png", {.at = {87, 280}, .z = 1, .scale = 0.7f});
     for (int i = 0; i < kRowCount; ++i) {
         const int y = 283 - 31 * i;
-        lines[i] = {addLabel(this, fonts::wb(), std::to_string(i + 1), {.at = {180, y}}),
+        lines[i] = {addLabel(this, fonts::wb(), std::to_string(kRanksPerPage * EndlessScene::pageIndex + i + 1),
+                             {.at = {180, y}}),
                     addLabel(this, fonts::arial(20), kNoAnswerYet, {.at = {290, y}}),
                     addLabel(this, fonts::wb(), kNoAnswerYet, {.at = {430, y}})};
     }

@@ -24,7 +24,7 @@ MysteryBoxShow::MysteryBoxShow(Reward reward) {
     box = addArmature(this, "treasureScene/elements/baoxiang2.ExportJson", {.at = {640, 300}, .opacity = 0});
     icon = addSprite(this, fmt::format("treasureScene/ui/rewardIcon{}.png", kind),
                      {.at = {640, 420}, .opacity = 0, .cascade = true});
-    addLabel(icon, fonts::wb30(), fmt::format("获得{}{}个", TreasureScene::rewardDes[kind], reward.count),
+    addLabel(icon, fonts::wb(), fmt::format("获得{}{}个", TreasureScene::rewardDes[kind], reward.count),
              {.at = {icon->getWidth() / 2, -20}, .anchor = anchor::kBottom});
     dimming->runAction(fadeTo(0.1f, 200));
 }

@@ -1,5 +1,6 @@
 #include "game/setup/results/ItemBoard.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Build.h"
 #include "game/foundation/MyArmature.h"
 #include "game/setup/Dial.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// The picture number of each board's costume.
 constexpr std::array<int, ItemBoard::kBoardCount> itemIdData{1, 4, 7, 10};
+/// The stones that each board needs.
+constexpr auto itemRequestStarData = filledWith<ItemBoard::kBoardCount>(kStonesPerTier);
 
 } // namespace
 
@@ -26,8 +29,10 @@ ItemBoard::ItemBoard(int boardIndex, int ownedStones) {
                      {.at = kCentre, .z = 3, .opacity = 76});
     flare = addSprite(this, "resultScene/e8.png", {.at = kCentre, .z = 6, .visible = false});
 
-    for (int i = 0; i < kStonesPerTier; ++i) {
-        const Vec2 place = kCentre + rimPoint(kResultRadius, kResultRimTop + i * kResultRadius / kStonesPerTier);
+    const int currentItemRequestStar = itemRequestStarData[boardIndex];
+    const float spacing = kResultRadius / currentItemRequestStar;
+    for (int i = 0; i < currentItemRequestStar; ++i) {
+        const Vec2 place = kCentre + rimPoint(kResultRadius, kResultRimTop + i * spacing);
         auto* frame = addSprite(this, "resultScene/e6.png", {.at = place, .z = 4});
         sockets.push_back(
             {frame, addArmature(frame, "resultScene/xingxingshan.ExportJson", {.at = frame->getCentre()})});
@@ -47,10 +52,12 @@ void ItemBoard::takeStones(std::vector<WonStone*>& waiting) {
         stone->flyToSlot(sockets[stones.size()].frame->getPosition(), turn * 0.5f);
         stone->runAction(sequence(delay((turn + 1) * 0.5f), call([stone] { stone->hideSpark(); })));
         stones.push_back(stone);
+        log("gotStarVector.size():{}", waiting.size());
     }
 }
 
 void ItemBoard::bounceStones() {
+    log("addedStarVector.size():{}", stones.size());
     for (std::size_t i = 0; i < stones.size(); ++i) {
         stones[i]->runAction(popIn(1.8f, WonStone::kBoardScale));
         sockets[i].glint->play(0, false);

@@ -33,7 +33,8 @@ ActionPtr stampDown(float seconds) {
 
 } // namespace
 
-ScoreLayer::ScoreLayer(const LevelResult& result) : result(result) {
+ScoreLayer::ScoreLayer(const LevelResult& result)
+    : result(result), currentGotItemRequestScore(kLevels[result.levelIndex].rewardScoreGoal) {
     constexpr Vec2 kTitlePlace{640, 600};
 
     awaited = addSprite(this, "resultScene/t0.png", {.at = {640, 900}});
@@ -64,7 +65,7 @@ void ScoreLayer::addBoard() {
     const auto digits = fonts::digits(3, {23, 30});
     scoreLabel = addLabel(board, digits, "0", {.at = {90, 148}, .anchor = anchor::kLeft});
     coinLabel = addLabel(board, digits, "0", {.at = {90, 95}, .anchor = anchor::kLeft});
-    for (int i = 0; i < result.ownedFieldStones; ++i) {
+    for (int i = 0; i < result.currentLevelGotStar; ++i) {
         addSprite(board, kStonePicture, {.at = {116 + 62 * i, 46}, .z = 9});
         addSprite(board, kOwnedMark, {.at = {119 + 62 * i, 30}, .z = 10});
     }
@@ -121,7 +122,7 @@ bool ScoreLayer::countScore() {
 
 void ScoreLayer::startCounting() {
     scoreBarSound = playEffect(ResultSound::ScoreBar);
-    spark->setVisible(true);
+    spark->setVisible(result.score > 0);
     rewardBox->runAction(sequence(spawn(moveBy(0.2f, {-50, 0}), fadeIn(0.2f)),
                                   repeat(sequence(rotateBy(0.5f, 10), rotateBy(0.5f, -20), rotateBy(0.5f, 10)), 2)));
     awaited = nullptr;
@@ -132,7 +133,7 @@ void ScoreLayer::showCount() {
     scoreLabel->setNumber(static_cast<int>(shownScore));
     coinLabel->setNumber(result.bonuses.coinsFor(shownScore));
 
-    const float filled = count.of(std::min(result.score / kLevels[result.levelIndex].rewardScoreGoal, 1.0f));
+    const float filled = count.of(std::min(result.score / currentGotItemRequestScore, 1.0f));
     gauge->setPercentage(100 * filled);
     spark->setPosition(gauge->getPosition() + rimPoint(kResultRadius, kResultRimTop + filled * kResultRadius));
 }
@@ -140,7 +141,7 @@ void ScoreLayer::showCount() {
 void ScoreLayer::finishCounting() {
     audio::stopEffect(scoreBarSound);
     awaited = rewardBox;
-    if (result.score >= kLevels[result.levelIndex].rewardScoreGoal) spark->setVisible(false);
+    if (result.score >= currentGotItemRequestScore) spark->setVisible(false);
     if (!result.wonScoreStone) return;
     playEffect(ResultSound::Unlock);
     lock->play(1, false);

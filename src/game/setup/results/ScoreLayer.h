@@ -40,6 +40,8 @@ private:
     void finishCounting();
 
     LevelResult result;
+    /// The score that fills the dial.
+    float currentGotItemRequestScore;
     CountUp count;
     int scoreBarSound = 0;
 

@@ -9,6 +9,8 @@
 #include "game/world/player/Player.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace game {
 namespace {
@@ -51,8 +53,8 @@ bool takeStone(int levelIndex, int stone) {
 void settleStones(LevelResult& result) {
     const int level = result.levelIndex;
     result.ownedScoreStone = SelectMapScene::hasMagic[level][kScoreStone];
-    result.ownedFieldStones = SelectMapScene::magicAllNum[level] - (result.ownedScoreStone ? 1 : 0);
-    result.ownedTierStones = std::min(Player::collectCurMagicStones, kStonesPerTier);
+    result.currentLevelGotStar = SelectMapScene::magicAllNum[level] - (result.ownedScoreStone ? 1 : 0);
+    result.currentItemGotStar = std::min(Player::collectCurMagicStones, kStonesPerTier);
 
     result.wonScoreStone = result.score >= kLevels[level].rewardScoreGoal && takeStone(level, kScoreStone);
     // The flags, unlike the run's own count, also know a stone that was picked up before a restart.
@@ -60,17 +62,24 @@ void settleStones(LevelResult& result) {
         if (SelectMapScene::collectNum[level][stone] && takeStone(level, stone)) ++result.wonFieldStones;
 }
 
+/// The stones that fill the tiers up to and including `lastTier`.
+int getMagicStones(std::span<const int> tierSizes, int lastTier) {
+    return std::accumulate(tierSizes.begin(), tierSizes.begin() + (lastTier + 1), 0);
+}
+
 /// A run adds at most three stones, so only the tier being filled and the one before it can change.
 void spreadStonesOverTiers() {
     constexpr int kTierCount = 5;
+    constexpr auto kTierSizes = filledWith<kTierCount>(kStonesPerTier);
     constexpr int kThirdCostume = 2;
     const auto stonesOf = [](int tier) -> int& {
         return tier == kTierCount - 1 ? Player::mysticalDressStones : Player::curMagicStones[tier][kThirdCostume];
     };
 
-    const int tier = std::clamp(Player::collectAllMagicStones / kStonesPerTier, 0, kTierCount);
-    Player::collectCurMagicStones = Player::collectAllMagicStones - tier * kStonesPerTier;
-    if (tier > 0) stonesOf(tier - 1) = kStonesPerTier;
+    int tier = 0;
+    while (tier < kTierCount && Player::collectAllMagicStones >= getMagicStones(kTierSizes, tier)) ++tier;
+    Player::collectCurMagicStones = Player::collectAllMagicStones - getMagicStones(kTierSizes, tier - 1);
+    if (tier > 0) stonesOf(tier - 1) = kTierSizes[tier - 1];
     if (tier < kTierCount) stonesOf(tier) = Player::collectCurMagicStones;
 }
 

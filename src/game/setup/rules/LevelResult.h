@@ -16,13 +16,15 @@ struct LevelResult {
     float score = 0; ///< with the bonuses
     BranchReward branchReward = BranchReward::None;
 
-    int ownedFieldStones = 0; ///< before this run
+    int currentLevelGotStar = 0; ///< the level's field stones before this run
     int wonFieldStones = 0;
     bool ownedScoreStone = false;
     bool wonScoreStone = false;
-    int ownedTierStones = 0; ///< of the tier being filled, before this run
+    int currentItemGotStar = 0; ///< the stones of the tier being filled before this run
 
     bool endsGuidance = false;
+
+    bool completesTier() const { return currentItemGotStar + wonFieldStones + wonScoreStone >= kStonesPerTier; }
 };
 
 /// Turns the run that has just been passed into lasting progress: coins, the branch task's reward, magic stones, the

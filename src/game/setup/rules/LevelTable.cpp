@@ -24,7 +24,7 @@ void setUpStoryRun(int levelIndex) {
     const Level& level = kLevels[levelIndex];
     SelectMapScene::levelIndex = levelIndex;
     SelectMapScene::mapIndex = level.mapId;
-    SelectMapScene::bossType = level.bossType;
+    SelectMapScene::bossType = level.bossTypeData;
     GameScene::gameMode = kModeOfTask[static_cast<int>(level.mainTask)];
 }
 

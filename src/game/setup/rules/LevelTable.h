@@ -18,7 +18,7 @@ constexpr int kNoBoss = -1;
 struct Level {
     int mapId; ///< the scenery set
     MainTaskKind mainTask;
-    int bossType;
+    int bossTypeData;
     BranchMeasure branchMeasure;
     int branchTaskGoal;
     int petFrag;         ///< the pet whose fragment the branch task gives the first time

@@ -5,7 +5,7 @@
 namespace game {
 
 int LevelWindow::unwrappedLevelIn(int slot) const {
-    const int ahead = (slot - frontSlot() + kSlotCount) % kSlotCount;
+    const int ahead = (slot - centreSlot() + kSlotCount) % kSlotCount;
     return front + (ahead <= kSlotCount / 2 ? ahead : ahead - kSlotCount);
 }
 

@@ -8,10 +8,10 @@ class LevelWindow {
 public:
     static constexpr int kSlotCount = 7;
 
-    explicit LevelWindow(int frontLevel) : front(frontLevel) {}
+    explicit LevelWindow(int centreLevel) : front(centreLevel) {}
 
-    int frontLevel() const { return front; }
-    int frontSlot() const { return front % kSlotCount; }
+    int centreLevel() const { return front; }
+    int centreSlot() const { return front % kSlotCount; }
     /// Moves the front by one level, +1 or -1. The ring never turns past the first or the last level.
     void turn(int direction) { front += direction; }
 
