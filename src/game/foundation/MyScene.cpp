@@ -130,6 +130,12 @@ Node* MyScene::addKeyHint(Node* frame) {
                      {.at = {420, -351}, .z = 2, .anchor = anchor::kBottomLeft, .visible = false});
 }
 
+Node* MyScene::addKeyHintOverRun(Node* frame) {
+    auto* hint = addKeyHint(frame);
+    hint->setPositionX(-620);
+    return hint;
+}
+
 void MyScene::removeTipsBg(Node* frame) {
     beginClosing();
     shrinkTipsBg(frame);

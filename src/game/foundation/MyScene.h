@@ -71,6 +71,8 @@ protected:
     Layer* addPopUp(int dimOpacity = 200);
     /// The hint on Ok and Back in the screen's corner, on either kind of frame; hidden until the panel takes keys.
     static Node* addKeyHint(Node* frame);
+    /// The same in the left corner, clear of a run's buttons.
+    static Node* addKeyHintOverRun(Node* frame);
     /// Fades the dimming out and shrinks the frame away. The panel is closing from now on.
     void removeTipsBg(Node* frame);
     /// The same for a panel that has more to show, and so keeps its keys.

@@ -32,7 +32,7 @@ ChooseScene::ChooseScene() : panel(addPopUp(kDimOpacity)) {
     addSprite(board, fmt::format("chooseScene/ui/title{}.png", isOffer() ? 2 : question), {.at = titlePosition});
     if (question == kOfferAfterFailure) addSprite(board, "chooseScene/ui/titleTemp.png", {.at = titlePosition});
     choice = board->addChild(make<YesNoRow>(kRowStyle), {.at = {width * 0.25f + kRowStyle.spacing, height * 0.35f}});
-    keyHint = addKeyHint(panel);
+    keyHint = isOffer() ? addKeyHint(panel) : addKeyHintOverRun(panel);
     startInput();
 }
 

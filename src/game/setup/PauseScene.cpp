@@ -1,6 +1,7 @@
 #include "game/setup/PauseScene.h"
 
 #include "engine/scene/Build.h"
+#include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
 #include "game/home/ChooseScene.h"
 #include "game/run/GameScene.h"
@@ -32,7 +33,7 @@ PauseScene::PauseScene() {
     auto* panel = addMirroredPanel(frame, "pauseScene/ui/pauseBg.png", {.at = {10, 10}});
     addLevel(panel);
     addButtons(panel);
-    keyHint = addKeyHint(frame);
+    keyHint = addKeyHintOverRun(frame);
     startInput();
 }
 
@@ -49,7 +50,8 @@ void PauseScene::addLevel(Node* panel) {
                  .barX = 0.4f * w,
                  .checkX = 0.565f * w,
                  .stonesX = 0.63f * w,
-                 .hint = {0.5f * w, 0.39f * h}});
+                 .hint = {0.5f * w, 0.39f * h},
+                 .hintFont = fonts::wb()});
 }
 
 void PauseScene::addButtons(Node* panel) {

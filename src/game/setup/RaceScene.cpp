@@ -35,8 +35,8 @@ Node* addPiece(Node* parent, int piece, Vec2 position) {
     return addSprite(parent, fmt::format("raceScene/elt{}.png", piece), {.at = position});
 }
 
-Label* addNumber(Node* parent, Vec2 position) {
-    return addLabel(parent, fonts::digits(2, {19, 25}), "", {.at = position});
+Label* addNumber(Node* parent, const Placement& placement) {
+    return addLabel(parent, fonts::digits(2, {19, 25}), "", placement);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ RaceScene::RaceScene() {
     addTicketButtons();
     for (int i = 0; i < std::ssize(standing); ++i) {
         addPiece(frame, kFirstCaption + i, kStandingPlaces[i] - Vec2{140, 0});
-        standing[i] = addNumber(frame, kStandingPlaces[i]);
+        standing[i] = addNumber(frame, {.at = kStandingPlaces[i]});
     }
     refresh();
 }
@@ -71,7 +71,7 @@ void RaceScene::addTicketButtons() {
     for (int i = 0; i < kCurrencyCount; ++i) {
         ticketButtons[i] = addArmature(frame, "globe/UI_button.ExportJson", {.at = {-150 + 300 * i, -230}});
         addPiece(ticketButtons[i], kFirstCurrency + i, {-60, 0});
-        addNumber(ticketButtons[i], {15, 0})->setNumber(ticketsPrice[i]);
+        addNumber(ticketButtons[i], {.at = {15, 0}, .scale = 0.8f})->setNumber(ticketsPrice[i]);
     }
 }
 

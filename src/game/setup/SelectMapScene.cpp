@@ -1,6 +1,7 @@
 #include "game/setup/SelectMapScene.h"
 
 #include "engine/scene/Build.h"
+#include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
 #include "game/foundation/Rewards.h"
 #include "game/foundation/net/HttpUtils.h"
@@ -89,7 +90,8 @@ void SelectMapScene::createBoard(int level) {
                  .barX = 190,
                  .checkX = 314,
                  .stonesX = 360,
-                 .hint = {board->getWidth() / 2, 15}});
+                 .hint = {board->getWidth() / 2, 15},
+                 .hintFont = fonts::wb27()});
     boards.replaceBy(board);
 }
 

@@ -31,7 +31,7 @@ void addBranchTask(Node* parent, int levelIndex, const TaskRowLayout& layout) {
     addRow(parent, layout, layout.branchY, kLevels[levelIndex].branchTaskDes());
     addSprite(parent, branchRewardPicture(levelIndex, isRepeat),
               {.at = {layout.iconX, layout.branchY}, .scale = 0.35f});
-    addLabel(parent, fonts::wb27(), isRepeat ? "重复闯关可以获得神秘宝箱" : "完成任务有机会获得精灵碎片",
+    addLabel(parent, layout.hintFont, isRepeat ? "重复闯关可以获得神秘宝箱" : "完成任务有机会获得精灵碎片",
              {.at = layout.hint});
 }
 

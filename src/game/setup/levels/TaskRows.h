@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/text/Font.h"
 #include "game/foundation/Types.h"
 
 #include <string>
@@ -17,6 +18,7 @@ struct TaskRowLayout {
     float checkX;
     float stonesX;
     Vec2 hint;
+    Ref<Font> hintFont;
 };
 
 /// Shows a level's main task, its branch task with the reward that it would bring, and its magic stones.
