@@ -19,13 +19,16 @@
 #include "game/world/player/Landing.h"
 #include "game/world/player/Player.h"
 #include "game/world/player/PlayerRules.h"
+#include "game/world/terrain/Dandelion.h"
+#include "game/world/terrain/Petal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-// The bonus stage: a full energy bar flashes the player onto a map of cakes, at double speed, until the bar has drained.
+// The bonus stage: a full energy bar flashes the player onto a map of cakes, at double speed, until the bar has
+// drained.
 
 namespace game {
 
@@ -37,13 +40,16 @@ constexpr int kReturnShieldFrames = 120;
 constexpr float kRoofHeight = 684;
 
 /// Above the first ground ahead, so that she drops onto it.
-std::optional<Vec2> findReturn() {
+std::optional<Landing> findReturn() {
     const float roof = std::trunc(std::abs(RunWorld::mapUtils->offsetYMin)) + kRoofHeight;
     return findLanding(RunWorld::player->getXY(), {-20, 200}, roof);
 }
 
-void setStarsAway(bool isAway) {
+/// The bonus map covers the level, except for these, which are drawn in front of the player.
+void setLevelAway(bool isAway) {
     for (Collection* star : RunWorld::collectionVector) star->setAway(isAway);
+    for (Dandelion* dandelion : RunWorld::dandelionVector) dandelion->setVisible(!isAway);
+    for (Petal* petal : RunWorld::petalVector) petal->setVisible(!isAway);
 }
 
 } // namespace
@@ -71,7 +77,7 @@ void GameScene::settleNotePowerGate() {
 void GameScene::initNotePower() {
     stopEarthquake();
     gameLayer->addChild(notePowerLayer, {.z = kPlayerZ - 1});
-    setStarsAway(true);
+    setLevelAway(true);
 
     player->skeleton->resume();
     player->isMagnetOn = player->isOnDevilFlower = player->isBlocked = player->isDropping = false;
@@ -89,7 +95,8 @@ void GameScene::updateNotePower() {
     if (player->energyShown <= 0) {
         stage = RunStage::NotePowerExit;
         player->skeleton->pause();
-        return whiteLayerColor->runAction(sequence(fadeIn(0.5f), call([this] { onNotePowerEnd(); }), delay(0.5f), fadeOut(0.5f)));
+        return whiteLayerColor->runAction(
+            sequence(fadeIn(0.5f), call([this] { onNotePowerEnd(); }), delay(0.5f), fadeOut(0.5f)));
     }
     player->updateEnergy(-1);
     updateOther();
@@ -113,7 +120,7 @@ void GameScene::updateNotePower() {
 void GameScene::onNotePowerEnd() {
     notePowerLayer->removeFromParent(false);
     fgLayer->setVisible(true);
-    setStarsAway(false);
+    setLevelAway(false);
     mapSpeedY = 0;
 
     player->touchDown();
@@ -124,7 +131,7 @@ void GameScene::onNotePowerEnd() {
     player->makeInvincible(kReturnShieldFrames);
     player->skeleton->setOpacity(0);
     player->skeleton->resume();
-    if (const auto spot = findReturn()) player->setXY(spot->x, spot->y);
+    if (const auto spot = findReturn()) player->setXY(spot->feet.x, spot->feet.y);
 
     portal->place({.at = player->getXY() + Vec2{-20, 200}, .scale = 0.0f, .visible = true});
     portal->setRotation(90);

@@ -1,6 +1,7 @@
 #include "game/world/boss/Boss.h"
-#include "support/StagedRun.h"
 #include "engine/animation/Skeleton.h"
+#include "game/world/boss/Bullet.h"
+#include "support/StagedRun.h"
 
 using namespace game;
 
@@ -27,7 +28,7 @@ TEST_P(BossFight, ItsAttackComesAfterTenSecondsAndKnocksOutWhoeverStandsInItsLin
     ASSERT_EQ(Run::boss->state, Boss::State::Charging);
 
     Run::boss->skeleton->setPositionY(player().y - Run::boss->getPositionY());
-    Run::boss->rayAngles = {0, 40};
+    Run::boss->jiXianRand = {-35, 5};
     EXPECT_TRUE(waitFor(RunStage::Dead, 400));
 }
 
@@ -46,6 +47,24 @@ TEST_P(BossFight, SignsTakeItsHitPointsAndTheLastClearsTheLevel) {
     Run::boss->hp = 45;
     ASSERT_TRUE(waitFor(RunStage::BossDefeated, 400));
     EXPECT_TRUE(waitFor(RunStage::LevelClear, 200));
+}
+
+TEST_P(BossFight, ItFightsOnWhenItsShotsAreLostOffTheScreen) {
+    start(TestMap().ground());
+    ASSERT_TRUE(playtest::stepUntil([] { return !Run::bulletVector.empty(); }, 1000));
+    for (Bullet* bullet : Run::bulletVector) bullet->setPositionY(-100);
+    playtest::step();
+    EXPECT_TRUE(Run::bulletVector.empty());
+    EXPECT_EQ(Run::boss->state, Boss::State::Hovering);
+}
+
+TEST_P(BossFight, ASignTakenDuringATransformShowsTheBeamThatHurtsIt) {
+    start(TestMap().ground().tile("obj_attack_2", 22, TestMap::kGroundRow + 12));
+    player().setStage(PlayerStage::Transform);
+    ASSERT_TRUE(playtest::stepUntil([] { return player().isBossTransform; }, 200));
+    playtest::step(5);
+    ASSERT_EQ(Run::bulletVector.size(), 1u);
+    EXPECT_EQ((*Run::bulletVector.begin())->kind, BulletKind::Beam);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BossFight, testing::Values(BossType::Wolf, BossType::Viper, BossType::Harpist));

@@ -8,6 +8,7 @@
 #include "game/world/pickups/Crystal.h"
 #include "game/world/pickups/Gem.h"
 #include "game/world/pickups/PowerUp.h"
+#include "game/world/terrain/Dandelion.h"
 #include "game/world/terrain/Platform.h"
 #include "game/world/terrain/RainDrop.h"
 #include "support/StagedRun.h"
@@ -85,6 +86,16 @@ TEST_F(Elements, EverythingThatAMapPlacesComesAndGoes) {
                        Run::hugeStoneVector, Run::crashRoadVector, Run::dandelionVector, Run::crabVector,
                        Run::spiderVector, Run::crystalVector, Run::bulletVector),
               0);
+}
+
+TEST_F(Elements, ADandelionIsNotDrawnOverTheBonusStage) {
+    stage(TestMap().ground().object("obj_4_dandelion", 1000));
+    const Dandelion& dandelion = **Run::dandelionVector.begin();
+    player().energy = player().energyShown = Player::energyMax;
+    ASSERT_TRUE(waitFor(RunStage::NotePower));
+    EXPECT_FALSE(dandelion.isVisible());
+    ASSERT_TRUE(waitFor(RunStage::PortalReturn));
+    EXPECT_TRUE(dandelion.isVisible());
 }
 
 TEST_F(Elements, TheKindsThatNoMapPlacesWorkToo) {

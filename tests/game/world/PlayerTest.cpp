@@ -1,3 +1,4 @@
+#include "game/world/effects/Effect.h"
 #include "support/StagedRun.h"
 
 #include <set>
@@ -47,6 +48,18 @@ TEST_F(Running, FliesWhileUpIsHeldAndManaLasts) {
     for (playtest::step(); player().isFlyStarted; playtest::step()) ++frames;
     EXPECT_NEAR(frames, 230, 5);
     EXPECT_LE(player().manaShown, 50);
+}
+
+TEST_F(Running, LosesHerWingsWhenADashEndsHerFlightOnTheGround) {
+    stage(TestMap().ground());
+    playtest::press(Key::Up);
+    playtest::press(Key::Up);
+    ASSERT_TRUE(playtest::stepUntil([] { return player().fall() > 0 && height() < 60; }, 100));
+    playtest::press(Key::Up);
+    ASSERT_TRUE(player().wingEffect->getParent());
+    playtest::press(Key::Right);
+    ASSERT_TRUE(playtest::stepUntil([] { return player().stage == PlayerStage::Run; }, 100));
+    EXPECT_FALSE(player().wingEffect->getParent() || player().flyEffect->getParent());
 }
 
 TEST_F(Running, IsStoppedByAWallButPassesUpThroughALedge) {

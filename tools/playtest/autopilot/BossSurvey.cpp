@@ -96,7 +96,7 @@ void surveyBossShots(Forecast& forecast) {
     if (boss.state != Boss::State::Charging) return;
     const int start = boss.chargeEffect->getFrameCount() - boss.chargeEffect->getFrameIndex();
     if (boss.bulletKind() == BulletKind::Ray) {
-        for (float angle : boss.rayAngles) addRay(forecast, angle, start);
+        for (float angle : boss.rayAngles()) addRay(forecast, angle, start);
     } else {
         addShot(forecast, boss.muzzle() + Boss::kShotOffset, *make<Bullet>(boss.bulletKind(), nullptr), start);
     }

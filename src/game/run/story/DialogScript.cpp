@@ -16,8 +16,8 @@ constexpr DialogRow hide(int portrait) {
     return show(portrait, DialogSide::None);
 }
 
-constexpr DialogRow say(int text, DialogSide side, int typingMs) {
-    return {DialogKind::Text, text, side, typingMs};
+constexpr DialogRow say(int text, DialogSide side, int typingTime) {
+    return {DialogKind::Text, text, side, typingTime};
 }
 
 // clang-format off
@@ -139,10 +139,12 @@ constexpr DialogRow kLevel19[] = {
 // clang-format on
 
 constexpr std::span<const DialogRow> kScripts[] = {
-kLevel0, kLevel1, kLevel2, kLevel3, kLevel4, kLevel5, kLevel6, kLevel7, kLevel8, kLevel9, kLevel10, kLevel11, kLevel12, kLevel13, kLevel14, kLevel15, kLevel16, kLevel17, kLevel18, kLevel19,
+    kLevel0,  kLevel1,  kLevel2,  kLevel3,  kLevel4,  kLevel5,  kLevel6,  kLevel7,  kLevel8,  kLevel9,
+    kLevel10, kLevel11, kLevel12, kLevel13, kLevel14, kLevel15, kLevel16, kLevel17, kLevel18, kLevel19,
 };
 
-constexpr std::array kSpeakerNames = {"语桐", "若棠", "小橙", "朵朵", "晶灵女王", "泰克", "索娜", "缇拉", "林川", "神秘声音", "寂弦", "芙拉", "竖笛", "神秘男子", "少女", "小舟", "卡奥"};
+constexpr std::array kSpeakerNames = {"语桐",     "若棠", "小橙", "朵朵", "晶灵女王", "泰克", "索娜", "缇拉", "林川",
+                                      "神秘声音", "寂弦", "芙拉", "竖笛", "神秘男子", "少女", "小舟", "卡奥"};
 
 } // namespace
 

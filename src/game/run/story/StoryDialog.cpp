@@ -36,8 +36,7 @@ StoryDialog::StoryDialog(Node* parent)
     addSprite(dialogLayer, "dialogScene/skipTips.png", {.at = {1120, 60}, .z = 3, .visible = canSkip});
     if (RunWorld::isEndless()) return;
     for (const DialogRow& row : dialogScript(SelectMapScene::levelIndex)) {
-        dialogVector.push_back(row.kind == DialogKind::Text ? Dialog(dialogLayer, row)
-                                                            : Dialog(dialogLayer, row, speakerName(row.number)));
+        dialogVector.emplace_back(dialogLayer, row);
     }
 }
 

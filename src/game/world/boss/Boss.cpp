@@ -21,7 +21,7 @@ namespace {
 
 constexpr struct {
     std::string_view skeleton;
-    float hitPoints;
+    float maxHp;
     BulletKind bullet;
 } kBosses[] = {
     {"boss1_bailang", 800, BulletKind::WolfShot},
@@ -32,6 +32,7 @@ constexpr struct {
 constexpr int kAttackInterval = 600;
 constexpr int kBodyFrame = 60;
 constexpr int kAppearFrames = 90;
+constexpr int kUsualRayAngle = 35;
 constexpr Size kHpBar{159, 12};
 constexpr Vec2 kAimLineOffset{280, 100};
 
@@ -42,7 +43,7 @@ const auto& kindOf(BossType type) {
 } // namespace
 
 Boss::Boss(Node* layer, BossType type)
-    : type(type), hp(kindOf(type).hitPoints), layer(layer), attackCountdown(kAttackInterval) {
+    : type(type), hp(kindOf(type).maxHp), layer(layer), attackCountdown(kAttackInterval) {
     setPosition(1000, 360);
     portal = addArmatureFrom(this, "boss", "shikongmen_boss",
                              {.at = {0, -100}, .z = 1, .anchor = anchor::kCentre, .scale = 0.0f});
@@ -73,6 +74,10 @@ BulletKind Boss::bulletKind() const {
     return kindOf(type).bullet;
 }
 
+std::array<float, 2> Boss::rayAngles() const {
+    return {static_cast<float>(kUsualRayAngle + jiXianRand[0]), static_cast<float>(kUsualRayAngle + jiXianRand[1])};
+}
+
 void Boss::hurt(float damage) {
     hp -= damage;
     skeleton->setColor(kRed);
@@ -85,7 +90,7 @@ void Boss::wear(Effect* effect) {
 void Boss::update() {
     hp = std::max(hp, 0.0f);
     if (hp == 0 && state != State::Dying) startDying();
-    hpBar->setTextureRect({0, 0, hp * kHpBar.width / kindOf(type).hitPoints, kHpBar.height});
+    hpBar->setTextureRect({0, 0, hp * kHpBar.width / kindOf(type).maxHp, kHpBar.height});
     if (!getParent()) layer->addChild(this, {.z = 200});
 
     switch (state) {
@@ -137,9 +142,9 @@ void Boss::startCharge() {
 
     if (type == BossType::Harpist) {
         for (std::size_t i = 0; i < warningLines.size(); ++i) {
-            rayAngles[i] = static_cast<float>(40 - Globe::getRandom(45));
+            jiXianRand[i] = 5 - Globe::getRandom(45);
             warningLines[i]->setPosition(body + kRayOffset);
-            warningLines[i]->setRotation(rayAngles[i]);
+            warningLines[i]->setRotation(rayAngles()[i]);
             showAndPlay(warningLines[i], true);
         }
     } else {
@@ -153,7 +158,7 @@ void Boss::startCharge() {
 void Boss::fire() {
     hideWarnings();
     if (type == BossType::Harpist) {
-        for (float angle : rayAngles) Bullet::fire(BulletKind::Ray, layer, muzzle() + kRayOffset)->angle = angle;
+        for (float angle : rayAngles()) Bullet::fire(BulletKind::Ray, layer, muzzle() + kRayOffset)->angle = angle;
         state = State::RaysOut;
     } else {
         Bullet::fire(bulletKind(), layer, muzzle() + kShotOffset);

@@ -43,12 +43,14 @@ public:
     /// Goes back to hovering after an attack.
     void endAttack();
     BulletKind bulletKind() const;
+    /// Of the harpist's two rays and their warning lines, in degrees above the level.
+    std::array<float, 2> rayAngles() const;
 
     const BossType type;
     State state = State::Waiting;
     float hp;
     bool isDead = false;
-    std::array<float, 2> rayAngles{};
+    std::array<int, 2> jiXianRand{}; ///< how far each of the harpist's rays is turned from its usual angle
     Skeleton* skeleton;
     MyArmature* chargeEffect;
 

@@ -26,8 +26,8 @@ constexpr struct {
     Vec2 anchor;
     Vec2 position;
 } kLooks[] = {
-    {"effect_attack_1", anchor::kCentre},       {"effect_attack_2", anchor::kLeft, {80, 0}},
-    {"effect_boss1_bailang", anchor::kCentre},  {"effect_boss_dushe", anchor::kCentre},
+    {"effect_attack_1", anchor::kCentre},      {"effect_attack_2", anchor::kLeft, {80, 0}},
+    {"effect_boss1_bailang", anchor::kCentre}, {"effect_boss_dushe", anchor::kCentre},
     {"effect_boss3_jixian", anchor::kRight},
 };
 
@@ -70,7 +70,8 @@ std::vector<Rect> Bullet::rayMarkers(float angle) {
 
 Bullet::Bullet(BulletKind kind, Node* layer) : Element(layer), kind(kind), holder(addNode(this)) {
     const auto& look = kLooks[static_cast<int>(kind)];
-    armature = setPicture(addArmatureFrom(holder, "bullet", look.armature, {.at = look.position, .anchor = look.anchor}));
+    armature =
+        setPicture(addArmatureFrom(holder, "bullet", look.armature, {.at = look.position, .anchor = look.anchor}));
     armature->play(0, kind != BulletKind::Beam && kind != BulletKind::Ray);
     if (kind == BulletKind::HomingShot) armature->setOpacity(0);
 }
@@ -88,9 +89,15 @@ void Bullet::update() {
     }
 }
 
+void Bullet::discard() {
+    if (kind == BulletKind::Ray) RunWorld::boss->endAttack();
+    Element::discard();
+}
+
 void Bullet::start() {
     if (kind == BulletKind::HomingShot) {
-        armature->runAction(sequence(delay(static_cast<float>(delaySteps) * 0.2f), fadeIn(0.1f), call([this] { createTrace(); })));
+        armature->runAction(
+            sequence(delay(static_cast<float>(delaySteps) * 0.2f), fadeIn(0.1f), call([this] { createTrace(); })));
     }
     if (kind == BulletKind::WolfShot) armature->runAction(easeSineIn(moveTo(0.5f, {-kScreenSize.width, 0})));
     if (kind == BulletKind::Ray) armature->setRotation(angle);
@@ -114,7 +121,9 @@ void Bullet::fly() {
 
 void Bullet::createTrace() {
     const Vec2 end = targetPoint() - getPosition();
-    const auto controlPoint = [&] { return Vec2{Globe::getRandom(static_cast<int>(end.x)), Globe::getRandom(720) - 360}; };
+    const auto controlPoint = [&] {
+        return Vec2{Globe::getRandom(static_cast<int>(end.x)), Globe::getRandom(720) - 360};
+    };
     const Vec2 first = controlPoint();
     const Vec2 second = controlPoint();
     armature->runAction(easeSineIn(sequence(bezierTo(0.5f, first, second, end), fadeOut(0.01f))));
@@ -145,7 +154,6 @@ void Bullet::burnRay() {
         armature->play(2, false);
         phase = Phase::Closing;
     } else if (phase == Phase::Closing && armature->isComplete()) {
-        RunWorld::boss->endAttack();
         state = State::Gone;
     }
 }

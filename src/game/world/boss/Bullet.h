@@ -41,6 +41,8 @@ public:
     Bullet(BulletKind kind, Node* layer);
 
     void update() override;
+    /// The harpist stands still until her rays are over, however they end.
+    void discard() override;
     Rect getRect() const override { return pictureBox(); }
 
     bool isFromBoss() const { return kind >= BulletKind::WolfShot; }

@@ -6,6 +6,7 @@
 #include "engine/text/Utf8.h"
 #include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
+#include "game/run/story/DialogScript.h"
 
 #include <fmt/core.h>
 
@@ -19,15 +20,22 @@ constexpr float kHoldFrames = 180;
 
 } // namespace
 
-Dialog::Dialog(Node* layer, const DialogRow& row, std::string_view speakerName) : row(row) {
-    const Vec2 offScreen = row.side == DialogSide::Right ? Vec2{1610, 282} : Vec2{-350, 475};
-    sprite = addSprite(layer, fmt::format("dialogScene/{}.png", row.number), {.at = offScreen, .z = 1, .cascade = true});
-    addLabel(sprite, fonts::wb27(), speakerName, {.at = {sprite->getWidth() / 2, 0}});
+Dialog::Dialog(Node* layer, const DialogRow& row) : row(row) {
+    isText() ? initDialog(layer) : initIcon(layer);
 }
 
-Dialog::Dialog(Node* layer, const DialogRow& row) : row(row), characters(utf8::decode(configuration().text(std::to_string(row.number)))) {
+void Dialog::initIcon(Node* layer) {
+    const Vec2 offScreen = row.side == DialogSide::Right ? Vec2{1610, 282} : Vec2{-350, 475};
+    sprite =
+        addSprite(layer, fmt::format("dialogScene/{}.png", row.number), {.at = offScreen, .z = 1, .cascade = true});
+    addLabel(sprite, fonts::wb27(), speakerName(row.number), {.at = {sprite->getWidth() / 2, 0}})->setLineWidth(200);
+}
+
+void Dialog::initDialog(Node* layer) {
+    fullText = utf8::decode(configuration().text(std::to_string(row.number)));
     const bool isRight = row.side == DialogSide::Right;
-    sprite = addSprite(layer, "dialogScene/bg.png", {.at = isRight ? Vec2{725, 270} : Vec2{545, 470}, .z = 2, .opacity = 0, .cascade = true});
+    sprite = addSprite(layer, "dialogScene/bg.png",
+                       {.at = isRight ? Vec2{725, 270} : Vec2{545, 470}, .z = 2, .opacity = 0, .cascade = true});
     const Vec2 corner{isRight ? sprite->getWidth() - 60 : 90, 130};
     textLabel = addLabel(sprite, fonts::wb27(), "", {.at = corner, .anchor = anchor::kTopLeft})->setLineWidth(500);
     // The right speaker's bubble is the left one mirrored; mirrored again, its text reads normally.
@@ -85,18 +93,18 @@ void Dialog::startTyping() {
 }
 
 float Dialog::framesPerCharacter() const {
-    return characters.empty() ? 0 : static_cast<float>(row.typingMs) / 1000 * 60 / static_cast<float>(characters.size());
+    return fullText.empty() ? 0 : static_cast<float>(row.typingTime) / 1000 * 60 / static_cast<float>(fullText.size());
 }
 
 void Dialog::type() {
-    if (characterIndex + 1 >= characters.size()) {
-        textLabel->setText(utf8::encode(characters));
+    if (characterIndex + 1 >= fullText.size()) {
+        textLabel->setText(utf8::encode(fullText));
         countdown = kHoldFrames;
         state = State::Holding;
     } else if (countdown > 0) {
         --countdown;
     } else {
-        textLabel->setText(utf8::encode(characters.substr(0, ++characterIndex)));
+        textLabel->setText(utf8::encode(fullText.substr(0, ++characterIndex)));
         countdown = framesPerCharacter();
     }
 }
@@ -105,7 +113,7 @@ void Dialog::settle() {
     sprite->stopAllActions();
     sprite->setOpacity(kOpaque);
     audio::stopEffect(voiceId);
-    textLabel->setText(utf8::encode(characters));
+    textLabel->setText(utf8::encode(fullText));
 }
 
 } // namespace game

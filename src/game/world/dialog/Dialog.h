@@ -3,8 +3,8 @@
 #include "game/foundation/Types.h"
 #include "game/world/dialog/DialogRow.h"
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Label;
@@ -19,9 +19,7 @@ class Dialog {
 public:
     enum class State { Waiting = 0, Entering = 1, Typing = 2, Leaving = 3, Done = 5, Holding = 100 };
 
-    /// A face row.
-    Dialog(Node* layer, const DialogRow& row, std::string_view speakerName);
-    /// A text row, whose line is looked up in the configuration.
+    /// A text row's line is looked up in the configuration.
     Dialog(Node* layer, const DialogRow& row);
 
     void update();
@@ -36,6 +34,8 @@ public:
     State state = State::Waiting;
 
 private:
+    void initIcon(Node* layer);
+    void initDialog(Node* layer);
     void enter();
     void startTyping();
     void type();
@@ -44,7 +44,7 @@ private:
 
     Sprite* sprite; ///< the portrait or the bubble
     Label* textLabel = nullptr;
-    std::u32string characters;
+    std::u32string fullText;
     std::size_t characterIndex = 0;
     float countdown = 0;
     int voiceId = 0;

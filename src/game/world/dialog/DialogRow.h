@@ -12,7 +12,7 @@ struct DialogRow {
     DialogKind kind;
     int number; ///< of the portrait ("dialogScene/N.png") or of the text (a key of "dialogScene/dialog.plist")
     DialogSide side;
-    int typingMs;
+    int typingTime; ///< in milliseconds
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -56,7 +57,7 @@ ParticleSystem* addFollowingParticles(Node* parent, std::string_view file) {
 
 Effect::Effect(EffectId id, Node* layer) : Element(layer), id(id) {
     if (id == EffectId::Revive) {
-        addFollowingParticles(this, "gameScene/effects/fuhuolizi.plist");
+        particle = addFollowingParticles(this, "gameScene/effects/fuhuolizi.plist");
         standsInMap = false;
     }
     const auto* look = std::ranges::find(kLooks, id, &EffectLook::id);
@@ -68,7 +69,8 @@ Effect::Effect(EffectId id, Node* layer) : Element(layer), id(id) {
     if (standsInMap) layer->addChild(this, {.z = look->z});
     if (look->start != Start::Waiting) play(0, look->start == Start::Looping);
     if (id == EffectId::Transform) {
-        addFollowingParticles(armature, "gameScene/effects/skill_1_mofafeiyue_1.plist")->setDuration(ParticleSystem::kEndless);
+        particle = addFollowingParticles(armature, "gameScene/effects/skill_1_mofafeiyue_1.plist");
+        particle->setDuration(ParticleSystem::kEndless);
     }
 }
 
@@ -83,6 +85,11 @@ void Effect::followMap(Vec2 offset) {
 
 void Effect::play(int animation, bool loop) {
     if (armature) armature->play(animation, loop);
+}
+
+void Effect::removeParticle() {
+    if (particle) std::exchange(particle, nullptr)->removeFromParent();
+    state = State::Gone;
 }
 
 bool Effect::isComplete() const {

@@ -3,6 +3,10 @@
 #include "game/world/Element.h"
 #include "game/world/effects/EffectId.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 class MyArmature;
@@ -21,12 +25,15 @@ public:
     /// Does nothing for an effect without an armature.
     void play(int animation, bool loop);
     bool isComplete() const;
+    /// Ends the effect, and its particles with it.
+    void removeParticle();
 
     const EffectId id;
     State state = State::Live;
 
 private:
     MyArmature* armature = nullptr;
+    ParticleSystem* particle = nullptr;
     bool standsInMap = true;
     bool endsWithAnimation = false;
 };

@@ -9,6 +9,8 @@ namespace game {
 class Shake final : public Tween {
 public:
     static ActionPtr create(float seconds, float strengthX, float strengthY);
+    static ActionPtr create(float seconds, float strength) { return create(seconds, strength, strength); }
+    ActionPtr reverse() const { return create(static_cast<float>(getDuration()), -strength.x, -strength.y); }
 
     Shake(float seconds, Vec2 strength) : Tween(seconds), strength(strength) {}
     void start(Node& node) override;

@@ -1,10 +1,10 @@
 #include "game/world/hazards/Lightning.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "game/foundation/Globe.h"
 #include "game/world/Pictures.h"
 #include "game/world/RunWorld.h"
-#include "engine/scene/Layer.h"
 
 #include <fmt/core.h>
 
@@ -15,11 +15,19 @@ namespace {
 constexpr float kGoneX = -200;
 constexpr float kStrikeX = 1000;
 
+constexpr Placement kLit{.opacity = kOpaque, .visible = true};
+
+/// The blinking may have ended on a dark frame.
+void onFlashEnd() {
+    RunWorld::nearLayerColor->place(kLit);
+}
+
 } // namespace
 
 Lightning::Lightning(LightningType type, Node* layer) : Element(layer) {
     const int variant = Globe::getRandom(2);
-    if (type == LightningType::Distant) armature = addElementArmature(this, fmt::format("Lighting{}", variant + 1), {.visible = false});
+    if (type == LightningType::Distant)
+        armature = addElementArmature(this, fmt::format("Lighting{}", variant + 1), {.visible = false});
 }
 
 void Lightning::update() {
@@ -45,10 +53,9 @@ void Lightning::flashNear() {
     state = State::Flashed;
     Node* flash = RunWorld::nearLayerColor;
     if (!flash) return;
-    const auto light = [flash] { flash->place({.opacity = kOpaque, .visible = true}); };
     flash->stopAllActions();
-    light();
-    flash->runAction(sequence(blink(1, Globe::getRandom(3) + 3), call(light), fadeOut(2)));
+    flash->place(kLit);
+    flash->runAction(sequence(blink(1, Globe::getRandom(3) + 3), call(onFlashEnd), fadeOut(2)));
 }
 
 } // namespace game

@@ -13,8 +13,8 @@ namespace game {
 
 class TileList;
 
-/// Turns one tile map into ground, scenery and elements in the lists of `RunWorld`. docs/maps.md tells the layer and
-/// group names from the map maker's side.
+/// Turns one tile map into ground, scenery and elements in the lists of `RunWorld`. The tables in ChunkBuilder.cpp and
+/// HallKind.cpp give the layer and group names that a map may use.
 class ChunkBuilder {
 public:
     /// `origin` is the map-space x of the chunk's left edge.

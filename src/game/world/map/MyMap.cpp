@@ -63,15 +63,17 @@ void MyMap::create(int newLevelIndex, int newMapIndex, MapType newType, Node* ne
     const std::optional<TileMap> chunk = TileMap::load(fileName());
     isBroken = !chunk || chunk->width() <= kScreenSize.width;
     if (chunk && isBroken) reportFault(fileName(), "the map is no wider than the screen");
-    if (isBroken) return;
+    if (!isBroken) addMap(*chunk);
+}
 
-    ChunkBuilder builder(*chunk, totalWidth, layer);
+void MyMap::addMap(const TileMap& chunk) {
+    ChunkBuilder builder(chunk, totalWidth, layer);
     if (type == MapType::Bonus) {
         builder.buildBonus();
     } else {
         builder.build();
     }
-    totalWidth += chunk->width();
+    totalWidth += chunk.width();
 }
 
 void MyMap::mapMove(float dx, float dy) {
@@ -96,9 +98,7 @@ void MyMap::reachEnd() {
     switch (type) {
     case MapType::Bonus: create(-1, -1, type, layer); break;
     case MapType::Endless: create(endlessChunkAt(RunWorld::runingDistance), kRuins, type, layer); break;
-    default:
-        offsetX = -scrollLimit();
-        RunWorld::stage = RunStage::MapEnd;
+    default: offsetX = -scrollLimit(); RunWorld::stage = RunStage::MapEnd;
     }
 }
 
@@ -110,7 +110,8 @@ void MyMap::placeLevel(float dy) const {
     const Boss* boss = RunWorld::boss;
     if (boss && boss->state == Boss::State::Charging) RunWorld::boss->setPositionY(boss->getPositionY() + dy);
     for (Bullet* bullet : RunWorld::bulletVector) {
-        if (bullet->isFromBoss() && bullet->state < Bullet::State::Hit) bullet->setPositionY(bullet->getPositionY() + dy);
+        if (bullet->isFromBoss() && bullet->state < Bullet::State::Hit)
+            bullet->setPositionY(bullet->getPositionY() + dy);
     }
 }
 

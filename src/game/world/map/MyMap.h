@@ -6,6 +6,7 @@
 
 namespace engine {
 class Node;
+struct TileMap;
 } // namespace engine
 
 namespace game {
@@ -40,6 +41,7 @@ public:
 
 private:
     std::string fileName() const;
+    void addMap(const TileMap& chunk);
     void reachEnd();
     void placeLevel(float dy) const;
 

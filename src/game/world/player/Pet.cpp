@@ -15,10 +15,10 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kFollowAnimation = "paobu";
-constexpr std::string_view kLastRescueAnimation = "tuozhuai";
+/// The entries of a row of `Pet::actionName`.
+enum PetAction { kFollow, kLastRescue };
 
-/// `orbit` counts hundredths of a radian. It trails her for three seconds, then circles her for two.
+/// `petOrbit` counts hundredths of a radian. It trails her for three seconds, then circles her for two.
 constexpr int kOrbitStep = 5;
 constexpr int kCircleFrom = 900;
 constexpr int kCircleUntil = 1500;
@@ -26,34 +26,35 @@ constexpr double kCircleRadius = 150;
 
 } // namespace
 
-Pet::Pet(int type) : type(type), skeleton(addSkeletonFrom(this, "pet", fmt::format("Pet_{}", type + 1), 1, {.scale = 0.0f})) {
-    skeleton->setAnimation(kFollowAnimation, true);
+Pet::Pet(int type)
+    : type(type), skeleton(addSkeletonFrom(this, "pet", fmt::format("Pet_{}", type + 1), 1, {.scale = 0.0f})) {
+    skeleton->setAnimation(actionName[type][kFollow], true);
 }
 
 void Pet::appear() {
     skeleton->runAction(popIn());
 }
 
-void Pet::follow(Vec2 feet) {
-    orbit += kOrbitStep;
-    if (orbit >= kCircleFrom && orbit <= kCircleUntil) {
-        const double angle = orbit / 100.0 + 50;
+void Pet::update(Vec2 feet) {
+    petOrbit += kOrbitStep;
+    if (petOrbit >= kCircleFrom && petOrbit <= kCircleUntil) {
+        const double angle = petOrbit / 100.0 + 50;
         setPosition({feet.x + std::cos(angle) * kCircleRadius, feet.y + 80 + std::sin(angle) * kCircleRadius});
         return;
     }
     setPosition(feet + Vec2{-80, PlayerRules::kBodyHeight});
-    if (orbit > kCircleUntil) orbit = 0;
+    if (petOrbit > kCircleUntil) petOrbit = 0;
 }
 
 void Pet::rescue(Vec2 point) {
     RunState::isPetSaved = ++RunState::petSavePlayerCount >= rescuePlayerNum[type][0];
-    skeleton->setAnimation(RunState::isPetSaved ? kLastRescueAnimation : kFollowAnimation, !RunState::isPetSaved);
+    skeleton->setAnimation(actionName[type][RunState::isPetSaved ? kLastRescue : kFollow], !RunState::isPetSaved);
     setPosition(point);
 }
 
 void Pet::leave() {
     skeleton->setScaleX(-1);
-    skeleton->setAnimation(kFollowAnimation, true);
+    skeleton->setAnimation(actionName[type][kFollow], true);
     skeleton->runAction(moveTo(2, {-2000, 50}));
 }
 

@@ -35,9 +35,9 @@ constexpr float kKnockBack = 20;
 } // namespace
 
 Player::Player(int playerType, Node* layer) : playerType(playerType), layer(layer) {
-    if (Pet::isHasPet[playerType] && !RunWorld::isNewcomerRun())
-        pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
+    if (Pet::isHasPet[playerType]) pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
     loadArmature();
+    setScale(1);
     applyBonuses();
 }
 
@@ -94,6 +94,16 @@ void Player::setBodyVisible(bool isVisible) {
     skeleton->setVisible(isVisible);
     reflection->setVisible(isVisible && isReflectionShown);
     shadow->setVisible(isVisible && !isReflectionShown);
+}
+
+void Player::setScale(float scale) {
+    skeleton->setScale(scale);
+    const float width = std::abs(scale) * PlayerRules::kBodyWidth;
+    setRect({x - width / 2, y, width, std::abs(scale) * PlayerRules::kBodyHeight});
+}
+
+void Player::setDirection(int direction) {
+    skeleton->setScaleX(static_cast<float>(direction));
 }
 
 bool Player::wear(Effect* effect, Vec2 at) const {

@@ -21,11 +21,27 @@ class Effect;
 class MyArmature;
 class Pet;
 
-enum class PlayerStage { None = 0, Run = 1, Jump = 2, Dash = 3, Land = 4, Dead = 5, Transform = 6, Revive = 7, KnockedOut = 8 };
+enum class PlayerStage {
+    None = 0,
+    Run = 1,
+    Jump = 2,
+    Dash = 3,
+    Land = 4,
+    Dead = 5,
+    Transform = 6,
+    Revive = 7,
+    KnockedOut = 8
+};
 
-/// The heroine in a run. What is drawn of her is a skeleton, its reflection and a shadow on the game layer. The run scene
-/// steers her and works out her collisions, so her state is public; `setStage` is the only way into a stage.
-class Player : public Counted, public PlayerProfile, public PlayerMotion, public PlayerGauges, public PlayerStatus, public PlayerItems, public PlayerEffects {
+/// The heroine in a run. What is drawn of her is a skeleton, its reflection and a shadow on the game layer. The run
+/// scene steers her and works out her collisions, so her state is public; `setStage` is the only way into a stage.
+class Player : public Counted,
+               public PlayerProfile,
+               public PlayerMotion,
+               public PlayerGauges,
+               public PlayerStatus,
+               public PlayerItems,
+               public PlayerEffects {
 public:
     /// Where most effects sit on her skeleton.
     static constexpr Vec2 kChest{0, 120};
@@ -48,6 +64,11 @@ public:
     void setXY(float newX, float newY);
     Vec2 getXY() const { return {x, y}; }
     const Rect& getRect() const { return rect; }
+    void setRect(const Rect& value) { rect = value; }
+    /// Scales her figure and her collision rectangle together.
+    void setScale(float scale);
+    /// 1 faces right, -1 left.
+    void setDirection(int direction);
     /// What a magnet pulls towards.
     Vec2 middle() const { return {x, y + rect.height / 2}; }
     void setBodyVisible(bool isVisible);
@@ -89,6 +110,9 @@ public:
     Ref<Pet> pet;
 
 private:
+    enum class TransformStep { Rising = 0, Flying = 1 };
+    enum class ScaleStage { ZoomingIn = 0, ZoomingOut = 1 };
+
     void loadArmature();
     void applyBonuses();
     void animate(std::string_view first, bool loop, std::string_view next = {}, bool loopNext = true);
@@ -104,6 +128,7 @@ private:
     void catchUp();
     void updateStage();
     void updateLanding();
+    void dropWings();
 
     void enterTransform();
     void updateTransformTime();
@@ -121,7 +146,7 @@ private:
     void updateRevive();
 
     Node* layer;
-    Rect rect{0, 0, PlayerRules::kBodyWidth, PlayerRules::kBodyHeight};
+    Rect rect;
     Ref<Skeleton> reflection; ///< takes the shadow's place over water
     Ref<Sprite> shadow;
     MyArmature* devilFlowerHint = nullptr;
@@ -135,9 +160,9 @@ private:
     int skillFrameCount = 0;
     int recoverySoundId = 0;
 
-    bool hasRisen = false; ///< the transform's opening move is over
+    TransformStep transformStep = TransformStep::Rising;
     float transScale = 1;
-    bool isZoomingOut = false;
+    ScaleStage scaleStage = ScaleStage::ZoomingIn;
 };
 
 } // namespace game

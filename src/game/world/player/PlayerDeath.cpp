@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/foundation/Globe.h"
@@ -55,8 +56,11 @@ void Player::updateKnockout() {
     if (knockoutFrames++ == kKnockoutFrames) return setStage(PlayerStage::Dead);
 
     // Counted here, since pausing the skeleton to freeze her pose stops its actions too.
-    const auto towards = [this](int value) { return static_cast<std::uint8_t>(kOpaque + (value - kOpaque) * knockoutFrames / kKnockoutFrames); };
-    skeleton->place({.opacity = towards(0), .color = Color{towards(kGhostColor.r), towards(kGhostColor.g), towards(kGhostColor.b)}});
+    const auto towards = [this](int value) {
+        return static_cast<std::uint8_t>(kOpaque + (value - kOpaque) * knockoutFrames / kKnockoutFrames);
+    };
+    skeleton->place({.opacity = towards(0),
+                     .color = Color{towards(kGhostColor.r), towards(kGhostColor.g), towards(kGhostColor.b)}});
     reflection->setOpacity(std::min(reflection->getOpacity(), skeleton->getOpacity()));
 }
 
@@ -68,7 +72,7 @@ void Player::enterDeath() {
     skeleton->place({.opacity = 0, .color = kGhostColor});
     setBodyVisible(false);
     Globe::playEffect("music/sfx_r_dead.ogg");
-    layer->runAction(Shake::create(0.5f, 4, 4));
+    layer->runAction(Shake::create(0.5f, 4));
 }
 
 void Player::revivePlayer() {
@@ -87,7 +91,10 @@ void Player::revivePlayer() {
     setBodyVisible(true);
     animate("3_jump_land", false);
     skeleton->runAction(spawn(tintTo(1, kWhite), fadeIn(1)));
-    if (const auto spot = findLanding(getXY(), {32, 0})) setXY(spot->x, spot->y);
+    if (const auto spot = findLanding(getXY(), {32, 0})) {
+        if (!spot->isOnPlatform) log("save maptile");
+        setXY(spot->feet.x, spot->feet.y);
+    }
     if (pet && !RunWorld::isPetSaved) pet->rescue({x, y + rect.height + 20});
 }
 

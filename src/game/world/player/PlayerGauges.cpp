@@ -20,8 +20,10 @@ void PlayerGauges::updateTempInjure(float shownCost, float capLoss) {
     manaShown = std::clamp(manaShown - shownCost, 0.0f, manaCapShown);
 }
 
-void PlayerGauges::updateEnergy(float amount) {
-    energy = std::clamp(energy + amount, 0.0f, energyMax);
+bool PlayerGauges::updateEnergy(float amount) {
+    const float wanted = energy + amount;
+    energy = std::clamp(wanted, 0.0f, energyMax);
+    return energy == wanted;
 }
 
 void PlayerGauges::updateTempEnergy(float amount) {

@@ -22,7 +22,8 @@ struct PlayerGauges {
     void lowerManaCap(float damage);
     /// Moves the shown values down by these steps; the shown cap never rises.
     void updateTempInjure(float shownCost, float capLoss);
-    void updateEnergy(float amount);
+    /// False if the bar overflowed or ran dry.
+    bool updateEnergy(float amount);
     void updateTempEnergy(float amount);
 };
 

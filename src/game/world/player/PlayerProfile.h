@@ -27,6 +27,18 @@ struct PlayerProfile {
     static constexpr auto skillCost =
         filledWith<kCharacterCount>(Grid<int, 3, 3>{{{0, 0, 100}, {0, 5, 200}, {0, 10, 300}}});
     static constexpr Grid<int, kCharacterCount, 3> magicStones{{{3, 3, 6}, {3, 5, 6}, {4, 5, 6}, {4, 6, 6}, {4, 6, 6}}};
+    /// Attribute figures that no screen shows at present.
+    static constexpr Grid<float, kCharacterCount, 8> initShowAttrNum{{{285, 140, 0, 50, 0, 0, 10, 0},
+                                                                      {300, 140, 0, 50, 0, 0, 20, 5},
+                                                                      {305, 145, 0, 50, 0, 0, 30, 5},
+                                                                      {325, 150, 0, 50, 0, 0, 50, 10},
+                                                                      {345, 155, 0, 60, 0, 0, 60, 10}}};
+    static inline Grid<float, kCharacterCount, 8> showAttrNum = [] {
+        auto figures = initShowAttrNum;
+        figures[kZhiluo][3] = 50;
+        return figures;
+    }();
+
     static inline PerCharacter<int> playerLv = filledWith<kCharacterCount>(1);
     static inline Grid<int, kCharacterCount, 4> levelCount{};
     static inline Grid<float, kCharacterCount, 4> propAdd{};

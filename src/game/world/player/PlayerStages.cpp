@@ -25,6 +25,7 @@ using namespace PlayerRules;
 namespace {
 
 constexpr float kBagJumpShare = 0.8f;
+constexpr float kJumpEffectLift = 30;
 constexpr float kFallOutX = -70;
 
 } // namespace
@@ -63,7 +64,8 @@ void Player::enterJump() {
         fallSpeed = 0;
         if (++jumpCount == 2) {
             canShowFlyAnim = true;
-            RunWorld::createEffect(EffectId::DoubleJump, skeleton->getPositionX(), skeleton->getPositionY() + 30);
+            RunWorld::createEffect(EffectId::DoubleJump, skeleton->getPositionX(),
+                                   skeleton->getPositionY() + kJumpEffectLift);
         }
         animate(jumpCount == 1 ? "1_jump_start" : "4_doublejump_start", false, "2_jump_air");
     }
@@ -95,7 +97,7 @@ void Player::enterLand() {
 void Player::update() {
     devilFlowerHint->setVisible(isOnDevilFlower);
     regenArmature->setVisible(regenFrames > 0);
-    if (pet && !RunWorld::isPetSaved) pet->follow(getXY());
+    if (pet && !RunWorld::isPetSaved) pet->update(getXY());
     if (!isFading()) skeleton->setColor(kWhite);
     if (isInvinciblePotion && invinciblePotionEffect->getParent() && invinciblePotionEffect->isComplete()) {
         invinciblePotionEffect->play(1, true);
@@ -131,7 +133,9 @@ void Player::updateTimers() {
 
 void Player::catchUp() {
     RunWorld::mapBeMoveSpeed = 0;
-    if (isBlocked || isDropping || stage == PlayerStage::Transform || stage == PlayerStage::Revive || RunWorld::stage == RunStage::MapEnd) return;
+    if (isBlocked || isDropping || stage == PlayerStage::Transform || stage == PlayerStage::Revive ||
+        RunWorld::stage == RunStage::MapEnd)
+        return;
 
     const bool isWalkingIn = RunWorld::stage == RunStage::PreRun;
     if (x + kCatchUpSpeed < kRunningX) {
@@ -162,6 +166,7 @@ void Player::updateStage() {
     case PlayerStage::Dash:
         if (!dashEffect->isComplete()) break;
         dashEffect->removeFromParent();
+        if (isOnGround) dropWings(); // a flight that ends in a dash has no landing to fold them
         setStage(PlayerStage::Run);
         break;
     case PlayerStage::Land: updateLanding(); break;
@@ -178,8 +183,13 @@ void Player::updateLanding() {
     jumpSpeed = 0;
     if (!std::exchange(canPlayAirToLand, false)) return;
     animate("7_air to land", false); // whose end starts her running
-    if (wingEffect->getParent()) wingEffect->play(0, false);
+    dropWings();
+}
+
+void Player::dropWings() {
+    if (wingEffect->getParent()) wingEffect->play(0, false); // ready for the next flight
     wingEffect->removeFromParent();
+    flyEffect->removeFromParent();
 }
 
 } // namespace game

@@ -42,6 +42,18 @@ bool canComeDown(const Player& player) {
     return hasGroundAhead && (!RunWorld::isEndless() || RunWorld::runingDistance > kSprintDistance);
 }
 
+void fireBeam(Node* layer, Vec2 from) {
+    Bullet::fire(BulletKind::Beam, layer, from);
+    if (RunWorld::boss) RunWorld::boss->wear(RunWorld::createEffect(EffectId::BeamHit));
+}
+
+const Bullet* liveBeam() {
+    for (const Bullet* bullet : RunWorld::bulletVector) {
+        if (bullet->kind == BulletKind::Beam && bullet->state < Bullet::State::Hit) return bullet;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Player::enterTransform() {
@@ -67,7 +79,7 @@ void Player::updateTransformTime() {
 void Player::updateTransform() {
     setXY(skeleton->getPositionX(), skeleton->getPositionY());
     isDashing = false;
-    if (!hasRisen) {
+    if (transformStep == TransformStep::Rising) {
         if (!skeleton->hasRunningActions()) beginFlight();
         return;
     }
@@ -82,26 +94,28 @@ void Player::updateTransform() {
 }
 
 void Player::beginFlight() {
-    hasRisen = isTransformed = isSpeedUp = true;
+    transformStep = TransformStep::Flying;
+    isTransformed = isSpeedUp = true;
     transformFrames = isBossTransform ? kBeamFrames : kFlightFrames;
     startMagnet(transformFrames);
     if (!isBossTransform) return;
 
     skeleton->runAction(loop(moveTo(0.75f, {x, y + 100}), moveTo(0.75f, {x, y - 100})));
-    Bullet::fire(BulletKind::Beam, layer, getXY());
-    if (RunWorld::boss) RunWorld::boss->wear(RunWorld::createEffect(EffectId::BeamHit));
+    fireBeam(layer, getXY());
 }
 
 void Player::zoom() {
-    if (!isZoomingOut && transScale < kMostZoom) {
+    if (scaleStage == ScaleStage::ZoomingIn && transScale < kMostZoom) {
         transScale += kZoomStep;
         setXY(x, y - kZoomDrop);
-    } else if (isZoomingOut && transScale - kZoomStep > 1) {
+    } else if (scaleStage == ScaleStage::ZoomingIn) {
+        scaleStage = ScaleStage::ZoomingOut;
+    } else if (transScale - kZoomStep > 1) {
         transScale -= kZoomStep;
         setXY(x, y + kZoomDrop);
     } else {
-        if (isZoomingOut) transScale = 1;
-        isZoomingOut = !isZoomingOut;
+        transScale = 1;
+        scaleStage = ScaleStage::ZoomingIn;
     }
     // The coins are on the foreground layer, and must stay where the ground is drawn.
     layer->setScale(std::min(transScale, kMostZoom));
@@ -110,11 +124,10 @@ void Player::zoom() {
 
 void Player::aimBeam() {
     if (RunWorld::boss) RunWorld::boss->hurt(kBeamDamage);
-    for (const Bullet* bullet : RunWorld::bulletVector) {
-        if (bullet->kind != BulletKind::Beam) continue;
-        for (Effect* effect : RunWorld::effectVector) {
-            if (effect->id == EffectId::BeamHit) effect->setRotation(-bullet->angle);
-        }
+    const Bullet* beam = liveBeam();
+    if (!beam) return fireBeam(layer, getXY()); // she took the sign in the middle of an ordinary transform
+    for (Effect* effect : RunWorld::effectVector) {
+        if (effect->id == EffectId::BeamHit) effect->setRotation(-beam->angle);
     }
 }
 
@@ -123,7 +136,9 @@ void Player::endTransform() {
     transformEffect->removeFromParent();
     skeleton->stopAllActions();
     transScale = 1;
-    hasRisen = isZoomingOut = isBossTransform = false;
+    transformStep = TransformStep::Rising;
+    scaleStage = ScaleStage::ZoomingIn;
+    isBossTransform = false;
     layer->place({.at = {0, 0}, .scale = 1.0f});
     RunWorld::fgLayer->setScale(1);
 
