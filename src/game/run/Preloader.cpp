@@ -41,6 +41,7 @@ Preloader::Preloader() {
             {"Fire", "obj_6_stone", "stonesmoke", "obj_6_roadcrash", "obj_note", "dianliangmofa"});
         add("elements", kArmature, {"obj_6_platform0", "obj_6_platform1", "obj_6_platform2", "obj_6_platform3"});
         add("elements", ".png", {"obj_6_road0", "obj_6_road1", "obj_6_road2", "obj_6_road3", "obj_6_road4"});
+        add("elements", kArmature, {"obj_4_fire", "obj_angle", "obj_demon", "obj_shell"});
         add("effects", kArmature, {"sudutisheng"});
         add("ui", kArmature, {"chuangguanjieshu"});
     } else {
