@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 // A breadth-first search over key presses. Ghosts that are at much the same height and speed have much the same
@@ -49,7 +50,9 @@ bool isFoe(Role role) {
 
 class Search {
 public:
-    Search(const Ghost& start, const Forecast& forecast) : start(start), forecast(forecast) {
+    /// Up to `climbUntilX` the highest ghost of each cell goes on as well as the richest.
+    Search(const Ghost& start, const Forecast& forecast, float climbUntilX)
+        : start(start), forecast(forecast), climbUntilX(climbUntilX) {
         int nextId = 0;
         for (const Thing& thing : forecast.things) sorted.push_back({&thing, 0});
         std::ranges::stable_sort(sorted, {}, [](const Entry& entry) { return entry.thing->role; });
@@ -143,8 +146,7 @@ private:
     std::vector<Branch> thinOut(const std::vector<Branch>& branches) {
         std::vector<std::size_t> chosen;
         chooseByCell(branches, 0, chosen);
-        // Flight climbs less than a cell at a time and costs mana, so on the way to a star the climbers are kept too.
-        if (branches.front().ghost.x < forecast.star.right) chooseByCell(branches, kClimbValue, chosen);
+        if (branches.front().ghost.x < climbUntilX) chooseByCell(branches, kClimbValue, chosen);
         std::ranges::sort(chosen);
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
 
@@ -178,6 +180,7 @@ private:
 
     const Ghost& start;
     const Forecast& forecast;
+    float climbUntilX;
     std::vector<Entry> sorted;
     std::vector<Contact> contacts;
     std::vector<Decision> history;
@@ -187,7 +190,11 @@ private:
 } // namespace
 
 std::vector<PlanStep> plan(const Ghost& start, const Forecast& forecast) {
-    return Search(start, forecast).run();
+    // Flight climbs less than a cell at a time and costs mana, so climbers die out unless they are kept on purpose.
+    // That doubles the work: it is done on the way to a star, and when nothing else survives.
+    std::vector<PlanStep> steps = Search(start, forecast, forecast.star.right).run();
+    if (std::ssize(steps) >= forecast.frames) return steps;
+    return Search(start, forecast, std::numeric_limits<float>::max()).run();
 }
 
 } // namespace playtest
