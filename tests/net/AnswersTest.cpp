@@ -1,11 +1,11 @@
 #include "game/home/DailyAwardScene.h"
-#include "game/home/ExchangeScene.h"
 #include "game/home/MainScene.h"
 #include "game/home/NameScene.h"
-#include "game/home/RankScene.h"
-#include "game/home/RecordScene.h"
-#include "game/home/TaskScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/rankings/RankScene.h"
+#include "game/home/settings/ExchangeScene.h"
+#include "game/home/tasks/TaskScene.h"
+#include "game/home/treasure/RecordScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
 #include "net/ClientFixture.h"
@@ -149,8 +149,9 @@ TEST_F(ClientTest, ListsAreCutToTheirBoardsAndUnfitValuesAreLeftOut) {
     EXPECT_THAT(EndlessResultScene::rankVector, SizeIs(10));
 
     TreasureScene::curTime = 9;
-    http.handleData("getTreasure", fmt::format(R"({{"Result":0,"LeftSec4Free":"soon","ItemBase":{0},"ItemTemp":{0},"ItemExt":{0}}})",
-                                               listOf(20, R"(["../../x",0,7,1,-5])")));
+    http.handleData("getTreasure",
+                    fmt::format(R"({{"Result":0,"LeftSec4Free":"soon","ItemBase":{0},"ItemTemp":{0},"ItemExt":{0}}})",
+                                listOf(20, R"(["../../x",0,7,1,-5])")));
     EXPECT_EQ(TreasureScene::curTime, 9);
     EXPECT_THAT(TreasureScene::rightPropVector, SizeIs(6));
     ASSERT_THAT(TreasureScene::leftPropVector, SizeIs(8));
@@ -163,10 +164,12 @@ TEST_F(ClientTest, ListsAreCutToTheirBoardsAndUnfitValuesAreLeftOut) {
 }
 
 TEST_F(ClientTest, NoShapeOfAnswerCrashesAReader) {
-    const char* tags[] = {"login", "saveNickName", "getAwardCDKEY", "getScore", "getScoreRank", "getTreasure", "refreshExt",
-                          "saveAwardRecord", "getAwardRecordList", "getAwardBoard", "getGameData", "getTaskGroup", "getDailyTask"};
-    const char* keys[] = {"Desc", "ModelObject", "Type", "rank", "score", "itemCount", "LeftSec4Free", "ItemBase", "ItemTemp",
-                          "ItemExt", "hisList", "timeStamp", "AwardedNum", "Award", "target", "ResultNow"};
+    const char* tags[] = {"login",       "saveNickName", "getAwardCDKEY",   "getScore",           "getScoreRank",
+                          "getTreasure", "refreshExt",   "saveAwardRecord", "getAwardRecordList", "getAwardBoard",
+                          "getGameData", "getTaskGroup", "getDailyTask"};
+    const char* keys[] = {"Desc",         "ModelObject", "Type",     "rank",     "score",   "itemCount",
+                          "LeftSec4Free", "ItemBase",    "ItemTemp", "ItemExt",  "hisList", "timeStamp",
+                          "AwardedNum",   "Award",       "target",   "ResultNow"};
     std::vector<std::string> shapes = {"null", "true", "-2147483648", "2147483647", "1e300", "\"x\"", "{}", "[]"};
     for (std::size_t i = 0, plain = shapes.size(); i < 2 * plain; ++i) shapes.push_back(listOf(12, shapes[i]));
 

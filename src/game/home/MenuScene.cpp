@@ -10,7 +10,7 @@
 #include "game/home/ExitScene.h"
 #include "game/home/MainScene.h"
 #include "game/home/NameScene.h"
-#include "game/home/SetScene.h"
+#include "game/home/settings/SetScene.h"
 #include "game/run/GameScene.h"
 
 #include <utility>

@@ -4,8 +4,8 @@
 #include "engine/text/TextField.h"
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"
-#include "game/home/SetScene.h"
 #include "game/home/rules/Nicknames.h"
+#include "game/home/settings/SetScene.h"
 
 namespace game {
 namespace {

@@ -36,7 +36,7 @@ DressScene::DressScene()
       ring({.scales = {1, 0.85f, 0.6f, 0.4f, 0.2f, 0.5f, 0.8f}}, shownAsWorn) {
     addPublicBg();
     initDressLayout();
-    board->show(dress(), true);
+    initDressResult();
 }
 
 DressScene::~DressScene() {
@@ -55,8 +55,6 @@ void DressScene::initDressLayout() {
     addOwnedPet(this);
     figure = addHeroine(this, character);
     if (Globe::getRandom(2) == 1) figure->idle();
-    board = addChild(make<DressBoard>(character), {.at = {370, 400}, .z = 5, .opacity = 0});
-    wornNotice = addChild(make<RisingNotice>("该服饰当前穿着中。"), {.at = kScreenCentre, .z = 20});
 
     const auto bubbleFile = fmt::format("dressScene/elements/{}.ExportJson", SelectRoleScene::fileName[character]);
     sparkle = addArmature(this, bubbleFile, {.at = HeroineFigure::kOnStage, .z = 6, .visible = false});
@@ -65,13 +63,20 @@ void DressScene::initDressLayout() {
     banner = addArmature(dimming, "dressScene/elements/hzcg.ExportJson", {.at = kScreenCentre, .scale = 0});
 }
 
+void DressScene::initDressResult() {
+    board = addChild(make<DressBoard>(character), {.at = {370, 400}, .z = 5, .opacity = 0});
+    wornNotice = addChild(make<RisingNotice>("该服饰当前穿着中。"), {.at = kScreenCentre, .z = 20});
+    board->show(dress(), true);
+}
+
 void DressScene::addButton(int slot) {
     if (slot >= dressCount()) return ring.add(addNode(this));
 
     auto* button =
-        addSprite(this, isDressOpen(character, slot) ? fmt::format("dressScene/icon/btn{}_{}.png", character, slot)
+        addSprite(this, dressUnlock(character, slot) ? fmt::format("dressScene/icon/btn{}_{}.png", character, slot)
                                                      : "dressScene/icon/btn_lock.png");
-    priceTags.push_back(button->addChild(make<PriceTag>(dressPrice(slot)), {.at = {180, 0}, .anchor = anchor::kBottomLeft}));
+    priceTags.push_back(
+        button->addChild(make<PriceTag>(dressPrice(slot)), {.at = {180, 0}, .anchor = anchor::kBottomLeft}));
     addSprite(priceTags.back(), "talentScene/elements/priceGem1.png");
     ring.add(button);
 }
@@ -81,7 +86,7 @@ void DressScene::updateDressResult() {
         priceTags[slot]->setVisible(slot == dress() && slot != 0 && !Player::dressActive[character][slot]);
     board->show(dress(), dress() == shownAsWorn);
 
-    const bool isClosed = !isDressOpen(character, dress());
+    const bool isClosed = !dressUnlock(character, dress());
     figure->setLocked(isClosed);
     figure->setDress(dress());
     figure->setLively(Player::isDressUp[character][dress()]);
@@ -142,7 +147,7 @@ void DressScene::readKeys() {
 void DressScene::turn(bool toRight) {
     toRight ? ring.turnRight() : ring.turnLeft();
     Globe::playEffect(sound::kSelect);
-    const bool isOpen = isDressOpen(character, dress());
+    const bool isOpen = dressUnlock(character, dress());
     sparkle->setVisible(isOpen);
     if (isOpen) sparkle->play(0, false);
     countdown = kTurnFrames;

@@ -41,6 +41,7 @@ private:
     int dressCount() const;
 
     void initDressLayout();
+    void initDressResult();
     void addButton(int slot);
     void updateDressResult();
 

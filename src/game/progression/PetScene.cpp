@@ -89,8 +89,8 @@ void PetScene::run() {
     animateSelectedPet();
     if (panelState != PanelState::Browsing)
         stepPanels();
-    else if (isAtRest && !feedPanel->hasRunningActions() && !effect->hasRunningActions())
-        browse();
+    else if (!feedPanel->hasRunningActions() && !effect->hasRunningActions())
+        browse(isAtRest);
 }
 
 void PetScene::animateSelectedPet() {
@@ -117,9 +117,9 @@ void PetScene::animateSelectedPet() {
     }
 }
 
-void PetScene::browse() {
+void PetScene::browse(bool isAtRest) {
     if (selected().isOwned) selected().raiseShownMood();
-    if (isKeyPressed(RemoteKey::Back)) {
+    if (isAtRest && isKeyPressed(RemoteKey::Back)) {
         marker->setVisible(false);
         ring.setPace(kFanPace);
         ring.foldAway();

@@ -38,7 +38,7 @@ private:
     void showPets();
     void animateSelectedPet();
     void run();
-    void browse();
+    void browse(bool isAtRest);
     void choose();
 
     void addPanels();

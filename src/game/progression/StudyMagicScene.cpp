@@ -89,7 +89,7 @@ void StudyMagicScene::countDownLearning() {
 }
 
 void StudyMagicScene::finishLearning() {
-    markNextSkill();
+    initResult();
     TalentScene::isSkillLevelUp = true;
     stage = Stage::Idle;
     if (!MainScene::m_bIsNewHand || skillsLearned(character) != 1) return;

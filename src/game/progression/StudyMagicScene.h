@@ -43,7 +43,7 @@ private:
     void addGuidance();
     std::string skillTitle(int skill) const;
 
-    void markNextSkill();
+    void initResult();
     void updateResult();
     void updateMoneyData();
 

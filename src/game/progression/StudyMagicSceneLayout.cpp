@@ -56,7 +56,7 @@ StudyMagicScene::StudyMagicScene() : character(Globe::playerType), frame(addTips
         {.at = {0, 50}, .z = 101});
     banner = addArmature(frame, "talentScene/elements/mofahuode.ExportJson", {.at = {0, 50}, .z = 20, .scale = 0});
     kindling = addArmature(frame, "talentScene/elements/dianliangmofa.ExportJson", {.z = 20, .visible = false});
-    markNextSkill();
+    initResult();
     updateResult();
     if (MainScene::m_bIsNewHand) addGuidance();
 }
@@ -111,7 +111,8 @@ void StudyMagicScene::addGuidance() {
         ->runAction(bob(0.5f, {0, 20}));
 }
 
-void StudyMagicScene::markNextSkill() {
+/// Marks the skill that comes next.
+void StudyMagicScene::initResult() {
     if (knowsEverySkill(character)) return;
     const int skill = skillOnOffer(character);
     const auto [body, icon] = cards[skill];

@@ -24,8 +24,9 @@ namespace {
 /// The landed pet calls this often, and cannot be sent away before its first call.
 constexpr int kFramesBetweenCalls = 270;
 
-ActionPtr swing(float seconds, float degrees) {
-    return loop(rotateBy(seconds, degrees), rotateBy(2 * seconds, -2 * degrees), rotateBy(seconds, degrees));
+void swingSprite(Node* sprite, float seconds, float degrees) {
+    sprite->runAction(
+        loop(rotateBy(seconds, degrees), rotateBy(2 * seconds, -2 * degrees), rotateBy(seconds, degrees)));
 }
 
 } // namespace
@@ -75,17 +76,6 @@ void TalentActiveScene::addSkillCard() {
     }
 }
 
-Ref<Node> TalentActiveScene::getBottomTips(std::string_view iconPicture, std::string_view textPicture, float gap) {
-    auto tips = make<Node>();
-    auto* icon = addSprite(tips, iconPicture);
-    auto* text = addSprite(tips, textPicture, {.anchor = anchor::kRight});
-    const Size size{icon->getWidth() + gap + text->getWidth(), 2 * icon->getHeight() + text->getHeight()};
-    tips->setContentSize(size);
-    icon->setPosition(size.width / 4, size.height / 2);
-    text->setPosition(size.width, size.height / 2);
-    return tips;
-}
-
 void TalentActiveScene::updateResult() {
     for (int slot = 0; Sprite * fragment : fragments) fragment->setTexture(fragmentPicture(character, slot++));
     topUp->showPrice(MainScene::m_bIsNewHand ? 0 : priceOfMissingFragments(character));
@@ -106,7 +96,7 @@ void TalentActiveScene::onFrame(float) {
     switch (stage) {
     case Stage::Entering:
         if (pet->hasRunningActions()) break;
-        pet->runAction(swing(0.4f, 8));
+        swingSprite(pet, 0.4f, 8);
         stage = Stage::Idle;
         break;
     case Stage::Idle:

@@ -18,9 +18,6 @@ public:
     static Ref<TalentActiveScene> create();
     TalentActiveScene();
 
-    /// A key's picture with its caption, `gap` apart, as one node.
-    static Ref<Node> getBottomTips(std::string_view iconPicture, std::string_view textPicture, float gap);
-
 protected:
     void onEntered() override;
     void onFrame(float seconds) override;

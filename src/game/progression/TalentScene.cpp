@@ -6,7 +6,7 @@
 #include "game/home/MainScene.h"
 #include "game/progression/StudyMagicScene.h"
 #include "game/progression/TalentActiveScene.h"
-#include "game/progression/rules/SkillStudy.h"
+#include "game/progression/rules/NewcomerLesson.h"
 #include "game/progression/rules/Training.h"
 #include "game/progression/views/Fanfare.h"
 #include "game/progression/views/TalentBoard.h"
@@ -44,14 +44,10 @@ TalentScene::TalentScene()
     if (MainScene::m_bIsNewHand) planNewcomerTurn();
 }
 
-/// Once she has her first skill, a newcomer is led to the training, or later to the pet.
 void TalentScene::planNewcomerTurn() {
-    constexpr int kDiamondsForAPet = 150;
-    if (skillsLearned(character) != 1) return;
-    if (SelectMapScene::passLevelNum[1] == 0)
-        StudyMagicScene::m_bCanKeyLeft = true;
-    else
-        turnsRightByItself = HttpUtils::starDiamonds() > kDiamondsForAPet;
+    lesson = newcomerLesson(character);
+    StudyMagicScene::m_bCanKeyLeft = lesson == TalentEntry::Training;
+    turnsRightByItself = lesson == TalentEntry::Pet;
 }
 
 void TalentScene::onEntered() {
@@ -80,7 +76,8 @@ void TalentScene::browse() {
     ring.button(ring.front())->setZOrder(NewcomerPointer::kButtonZ);
     if (MainScene::m_bIsNewHand) guideNewcomer();
     updatePriceTags();
-    if (!MainScene::m_bIsNewHand && isKeyPressed(RemoteKey::Back)) return leave();
+    // A newcomer cannot go back by herself, so she is taken back when there is nothing that she can pay for.
+    if (MainScene::m_bIsNewHand ? !lesson : isKeyPressed(RemoteKey::Back)) return leave();
 
     switch (stage) {
     case TalentStage::Choose:
@@ -96,9 +93,9 @@ void TalentScene::browse() {
 }
 
 void TalentScene::guideNewcomer() {
-    if (pointer || turnsRightByItself || StudyMagicScene::m_bCanKeyLeft) return;
+    if (pointer || selected() != lesson) return;
     pointer.emplace(this);
-    if (skillsLearned(character) == 1)
+    if (lesson == TalentEntry::Training)
         trainingHint = addSprite(this, "talentScene/ui/spritetrainning.png",
                                  {.at = marker->getPosition() + Vec2{-240, 75}, .z = NewcomerPointer::kButtonZ - 1});
 }
@@ -121,7 +118,7 @@ void TalentScene::turn(bool toRight) {
     recordIndex = ring.front();
     isTipShown = false;
     Globe::playEffect(sound::kSelect);
-    board->clearPreview();
+    board->clearArray();
     updateSkillIcons();
 }
 
@@ -152,7 +149,7 @@ void TalentScene::startTraining() {
     const auto training = train(character);
     if (!training) return;
 
-    board->clearPreview();
+    board->clearArray();
     board->refresh(true);
     if (training->attribute) {
         talentKindIndex = *training->attribute;

@@ -54,6 +54,7 @@ private:
     TalentEntry selected() const { return static_cast<TalentEntry>(ring.front()); }
 
     void initTalentLayout();
+    TalentBoard* getAttributeBg();
     void addButton(std::string_view picture, RewardType currency);
     void updatePriceTags();
     void updateSkillIcons();
@@ -79,6 +80,8 @@ private:
     int talentKindIndex;
     int countdown = 0;
     bool isTipShown = false;
+    /// The entry that a newcomer is led to.
+    std::optional<TalentEntry> lesson;
     bool turnsRightByItself = false;
 
     Ring ring;

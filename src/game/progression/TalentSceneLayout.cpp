@@ -32,8 +32,9 @@ void TalentScene::initTalentLayout() {
     // Two empty places keep the three buttons near the front.
     for (int slot = static_cast<int>(priceTags.size()); slot < ring.size(); ++slot) ring.add(addNode(this));
 
-    board = addChild(make<TalentBoard>(character), {.at = CharacterBoard::kOnStage, .z = 7, .opacity = 0});
+    board = getAttributeBg();
     marker = addRingMarker(this);
+    marker->setZOrder(7);
     addHeroine(this, character);
     addFloatingNotes(this);
     addStarlight(this);
@@ -44,6 +45,10 @@ void TalentScene::initTalentLayout() {
     maxLevelNotice = addChild(make<RisingNotice>("已经锻炼到最大等级，无需再升级。"), {.at = kScreenCentre, .z = 20});
     updateSkillIcons();
     updatePriceTags();
+}
+
+TalentBoard* TalentScene::getAttributeBg() {
+    return addChild(make<TalentBoard>(character), {.at = CharacterBoard::kOnStage, .z = 7, .opacity = 0});
 }
 
 void TalentScene::addButton(std::string_view picture, RewardType currency) {

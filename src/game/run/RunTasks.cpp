@@ -1,11 +1,11 @@
 #include "game/run/RunTasks.h"
 
 #include "game/foundation/net/HttpUtils.h"
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskRecords.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/run/RunState.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/rules/LevelTable.h"
-#include "game/home/tasks/TaskRecords.h"
 
 #include <algorithm>
 
@@ -24,7 +24,8 @@ void advanceTask(TaskKind kind) {
 }
 
 void saveClearedRunTasks() {
-    if (isTask(TaskKind::ReachLevel) && TaskScene::taskMapIndex == SelectMapScene::levelIndex + 1) TaskScene::currentTaskProgress = 1;
+    if (isTask(TaskKind::ReachLevel) && TaskScene::taskMapIndex == SelectMapScene::levelIndex + 1)
+        TaskScene::currentTaskProgress = 1;
     if (isTask(TaskKind::Distance)) TaskScene::currentTaskProgress += RunState::runingDistance / 10;
     TaskScene::currentDailyRunDistance += RunState::runingDistance / 10000;
     HttpUtils::getInstance().saveTaskProgress(TaskScene::currentTaskProgress);

@@ -6,7 +6,7 @@
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/NameScene.h"
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/EndlessScene.h"
 #include "game/setup/results/ResultParts.h"

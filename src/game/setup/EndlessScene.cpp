@@ -4,7 +4,7 @@
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/MainScene.h"
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 #include "game/setup/EnterEndlessScene.h"
 #include "game/setup/endless/LobbyBoard.h"
 #include "game/widgets/MenuDecoration.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Build.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/MainScene.h"
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/results/ItemBoard.h"

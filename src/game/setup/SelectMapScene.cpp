@@ -7,7 +7,7 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/ChooseScene.h"
 #include "game/home/MainScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectRoleScene.h"
 #include "game/setup/levels/MysteryBoxShow.h"

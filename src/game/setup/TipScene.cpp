@@ -2,7 +2,7 @@
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/setup/RaceScene.h"
 
 #include <fmt/core.h>

@@ -107,7 +107,11 @@ void Ring::turnLeft() {
 }
 
 void Ring::aimAtPlaces() {
-    for (int i = 0; i < size(); ++i) slots[i].target = angleOfPlace(placeOf(i));
+    for (int i = 0; i < size(); ++i) {
+        // Turned again before it has come to rest, the ring has a slot that is still crossing.
+        if (slots[i].target < angleOfPlace(0)) slots[i].angle += MainScene::roundFrame;
+        slots[i].target = angleOfPlace(placeOf(i));
+    }
 }
 
 void Ring::resizeWhileTurning() {

@@ -2,7 +2,7 @@
 #include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
 #include "game/home/NameScene.h"
-#include "game/home/SetScene.h"
+#include "game/home/settings/SetScene.h"
 #include "support/PlayedGame.h"
 
 #include <fmt/core.h>

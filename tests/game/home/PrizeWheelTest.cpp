@@ -1,8 +1,8 @@
 #include "game/home/rules/PrizeWheel.h"
 
-#include "game/home/TreasureScene.h"
 #include "game/home/rules/DrawCursor.h"
 #include "game/home/rules/DrawTexts.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 #include "support/PlayedGame.h"
 #include "support/ScriptedServer.h"
 

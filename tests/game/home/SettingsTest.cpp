@@ -2,13 +2,15 @@
 #include "game/foundation/Globe.h"
 #include "game/home/LoginScene.h"
 #include "game/home/NameScene.h"
-#include "game/home/SetScene.h"
 #include "game/home/SkipScene.h"
 #include "game/home/rules/AwardCodes.h"
+#include "game/home/settings/SetScene.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
+#include "playtest/autopilot/Autopilot.h"
 #include "playtest/autopilot/Trial.h"
 #include "support/PlayedGame.h"
 #include "support/ScriptedServer.h"
@@ -38,11 +40,12 @@ bool holdsAPet(const Node* node) {
 
 } // namespace
 
-TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndLeavesThePetOwned) {
+TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndTakesNothingAway) {
     open(R"({"type":17,"petData":[true,false,false,false,false]})");
     // As an endless run leaves them.
     GameScene::gameMode = GameMode::Endless;
     SelectMapScene::mapIndex = 5;
+    TaskScene::currentTaskProgress = 150;
 
     tap({Key::Left, Key::Ok});
     ASSERT_TRUE(reach("GameScene"));
@@ -52,6 +55,10 @@ TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndLeavesThePetOwned) {
     const RunOutcome outcome = playOut();
     EXPECT_TRUE(outcome.cleared) << outcome;
     EXPECT_TRUE(Pet::isHasPet[0]);
+
+    autoplay(600);
+    ASSERT_TRUE(reach("NameScene"));
+    EXPECT_EQ(TaskScene::currentTaskProgress, 150);
 }
 
 TEST_F(Settings, TheSoundSwitchPausesAndResumesTheMusic) {

@@ -1,6 +1,9 @@
+#include "engine/core/Log.h"
 #include "game/home/MainScene.h"
-#include "game/home/TaskScene.h"
 #include "game/home/rules/TaskClaims.h"
+#include "game/home/tasks/TaskChest.h"
+#include "game/home/tasks/TaskRecords.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/world/player/Player.h"
 #include "support/PlayedGame.h"
 
@@ -79,4 +82,22 @@ TEST_F(Tasks, TheNextTaskShowsNothingOfTheLast) {
     // The second award's place is hidden, rather than left at the old amount or at nothing.
     const auto texts = visibleTexts();
     EXPECT_EQ(texts.back(), "600");
+}
+
+TEST_F(Tasks, TheScreensOwnChestTellsOfItsAward) {
+    open("");
+    auto* chest = topScreen()->addChild(make<TaskChest>());
+    chest->reveal({RewardType::MagicBooks, 3});
+    EXPECT_THAT(visibleTexts(), testing::Contains("恭喜,获得了魔法书3个"));
+    chest->shrinkAway();
+    step(60);
+    EXPECT_EQ(chest->getOpacity(), 0);
+}
+
+TEST(TaskRecords, AGroupLogsItselfAndEachOfItsTasks) {
+    static std::vector<std::string> lines;
+    setLogSink([](std::string_view line) { lines.emplace_back(line); });
+    const auto group = make<TaskGroup>(7, 1, 2, 30, std::vector{make<Task>(3, "coins", 200, 0, 15)});
+    EXPECT_THAT(lines, testing::ElementsAre("groupId:7,awardType:1,awardId:2,awardCount:30",
+                                            "taskType:3,desc:coins,param1:200,param2:0,finishNow:15"));
 }

@@ -5,10 +5,12 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/progression/TalentScene.h"
 #include "game/progression/rules/Costumes.h"
+#include "game/progression/rules/NewcomerLesson.h"
 #include "game/progression/rules/PetCare.h"
 #include "game/progression/rules/PetSummoning.h"
 #include "game/progression/rules/SkillStudy.h"
 #include "game/progression/rules/Training.h"
+#include "game/setup/SelectMapScene.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
 #include "support/ScriptedServer.h"
@@ -211,4 +213,27 @@ TEST(PetCare, MoodStopsAtItsBestAndTheBarCatchesUp) {
     EXPECT_EQ(pet.shownMood, 20);
     for (int frame = 0; frame < 20; ++frame) pet.raiseShownMood();
     EXPECT_EQ(pet.shownMood, 100);
+}
+
+TEST(NewcomerLesson, IsAlwaysSomethingThatSheCanPayFor) {
+    using enum TalentEntry;
+    const struct {
+        int character, skills, secondLevelAttempts, coins, starDiamonds;
+        bool hasPet;
+        std::optional<TalentEntry> lesson;
+    } cases[] = {
+        {0, 0, 0, 500, 100, false, Magic},   {0, 0, 0, 500, 99, false, Training},
+        {0, 0, 0, 499, 99, false, {}},       {0, 1, 0, 500, 900, false, Training},
+        {0, 1, 1, 500, 200, false, Pet},     {0, 1, 1, 500, 199, false, Training},
+        {0, 1, 1, 500, 900, true, Training}, {1, 1, 1, 500, 324, false, Training},
+        {1, 1, 1, 500, 325, false, Pet},     {0, 2, 1, 500, 900, false, Training},
+    };
+    for (const auto& c : cases) {
+        Player::skillActiveNum[c.character][0] = c.skills;
+        SelectMapScene::passLevelNum[1] = c.secondLevelAttempts;
+        HttpUtils::coins() = c.coins;
+        HttpUtils::starDiamonds() = c.starDiamonds;
+        game::Pet::isHasPet[c.character] = c.hasPet;
+        EXPECT_EQ(newcomerLesson(c.character), c.lesson) << "case " << &c - cases;
+    }
 }

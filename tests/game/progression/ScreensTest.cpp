@@ -1,10 +1,11 @@
 #include "game/foundation/Globe.h"
 #include "game/home/MainScene.h"
 #include "game/progression/DressScene.h"
-#include "game/progression/TalentActiveScene.h"
+#include "game/progression/PetScene.h"
 #include "game/progression/TalentScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
+#include "game/widgets/BottomTips.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
 #include "playtest/autopilot/Autopilot.h"
@@ -105,6 +106,37 @@ TEST_F(ProgressionScreen, ANewcomerWhoHasTriedTheSecondLevelIsLedToHerPet) {
     EXPECT_TRUE(Pet::isHasPet[0]);
 }
 
+TEST_F(ProgressionScreen, ANewcomerWhoPaidForASkillThatWasNeverSavedIsLedToTheTraining) {
+    MainScene::tutorial.front() = SelectMapScene::mainTaskCompleted[0] = true;
+    HttpUtils::starDiamonds() = 0;
+    HttpUtils::getInstance().saveGameData(GameData::Items);
+    show<MainScene>();
+    tap({Key::Ok});
+    ASSERT_TRUE(reach("TalentScene"));
+    step(120);
+    tap({Key::Ok});
+    ASSERT_TRUE(reach("MainScene"));
+    EXPECT_FALSE(MainScene::m_bIsNewHand);
+}
+
+TEST_F(ProgressionScreen, ANewcomerWhoCanPayForNothingIsLedBackToTheStory) {
+    becomeNewcomer();
+    SelectMapScene::mainTaskCompleted[0] = true;
+    HttpUtils::coins() = 0;
+    HttpUtils::getInstance().saveGameData(GameData::Items);
+    show<TalentScene>();
+    ASSERT_TRUE(reach("MainScene"));
+    step(120);
+    tap({Key::Ok});
+    EXPECT_TRUE(reach("SelectMapScene"));
+}
+
+TEST_F(ProgressionScreen, ThePetsRingTakesKeysWhileItTurns) {
+    show<PetScene>();
+    for (const Key key : {Key::Right, Key::Right, Key::Right, Key::Ok}) press(key);
+    EXPECT_TRUE(PetScene::petData[3].isFollowing);
+}
+
 TEST_F(ProgressionScreen, ACostumeIsWornOnlyOnceTheChangeIsOver) {
     const auto framesUntilWearing = [](int dress) {
         int frames = 0;
@@ -149,5 +181,5 @@ TEST_F(ProgressionScreen, TheResultsCountTheBonusOfTheCostumeWorn) {
 
 TEST_F(ProgressionScreen, PanelsAreAsWideAsTheirPieces) {
     EXPECT_EQ(TalentScene::create()->getDialogBg()->getWidth(), 90 + 400 + 90);
-    EXPECT_EQ(TalentActiveScene::getBottomTips("globe/bottomTip1.png", "globe/bottomTip2.png", 12)->getWidth(), 220);
+    EXPECT_EQ(getBottomTips("globe/bottomTip1.png", "globe/bottomTip2.png", 12)->getWidth(), 220);
 }

@@ -1,4 +1,4 @@
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/run/RunTasks.h"
 #include "game/run/collisions/Drops.h"
 #include "game/setup/SelectMapScene.h"
@@ -33,7 +33,8 @@ TEST_F(Collisions, ACoinScoresByItsKindAndThePetsBonus) {
 }
 
 TEST_F(Collisions, AMagnetPullsInCoinsAndNotesFromAbove) {
-    stage(TestMap().ground().object("obj_coin", 1500, 700).object("obj_note1", 1500, 700).object("obj_coin", 5000, 700));
+    stage(
+        TestMap().ground().object("obj_coin", 1500, 700).object("obj_note1", 1500, 700).object("obj_coin", 5000, 700));
     Run::magnetVector.add(make<Magnet>(Run::fgLayer))->placeOnScreen(player().getXY());
     runTo(5500);
     EXPECT_EQ(Run::score, 10) << "the second coin comes after its eight seconds";
@@ -42,8 +43,9 @@ TEST_F(Collisions, AMagnetPullsInCoinsAndNotesFromAbove) {
 }
 
 TEST_F(Collisions, RunningIntoAHazardKnocksHerOut) {
-    const TestMap kMaps[] = {TestMap().object("obj_crab", 1500), TestMap().object("obj_3_spider", 1500, 300), TestMap().object("obj_6_stone", 1500),
-                             TestMap().tile("obj_4_fire", 24, 14), TestMap().tile("obj_demon", 24, 16)};
+    const TestMap kMaps[] = {TestMap().object("obj_crab", 1500), TestMap().object("obj_3_spider", 1500, 300),
+                             TestMap().object("obj_6_stone", 1500), TestMap().tile("obj_4_fire", 24, 14),
+                             TestMap().tile("obj_demon", 24, 16)};
     for (TestMap map : kMaps) {
         stage(map.ground());
         EXPECT_TRUE(playtest::stepUntil([] { return player().stage == PlayerStage::KnockedOut; }, 400)) << &map - kMaps;
@@ -52,7 +54,11 @@ TEST_F(Collisions, RunningIntoAHazardKnocksHerOut) {
 }
 
 TEST_F(Collisions, ADashBeatsCreaturesAndStonesAndTheyDropTheirAwards) {
-    stage(TestMap().ground().object("obj_3_spider", 1500, 300, 2).object("obj_6_stone", 1550).object("obj_crab", 1800, TestMap::kGroundTop, kStar));
+    stage(TestMap()
+              .ground()
+              .object("obj_3_spider", 1500, 300, 2)
+              .object("obj_6_stone", 1550)
+              .object("obj_crab", 1800, TestMap::kGroundTop, kStar));
     runTo(1250);
     playtest::press(Key::Right);
     runTo(3000);
@@ -69,7 +75,11 @@ TEST_F(Collisions, AStarAwardGivesTheFirstMissingStarAndCoinsForTheRest) {
         int starsInMap;
         std::optional<int> star;
         std::size_t coins;
-    } kCases[] = {{{false, false}, 0, 0, 0}, {{true, false}, 0, 1, 1}, {{true, true}, 0, {}, 2}, {{false, false}, 1, 1, 0}, {{false, false}, 2, {}, 1}};
+    } kCases[] = {{{false, false}, 0, 0, 0},
+                  {{true, false}, 0, 1, 1},
+                  {{true, true}, 0, {}, 2},
+                  {{false, false}, 1, 1, 0},
+                  {{false, false}, 2, {}, 1}};
     stage(TestMap().ground());
     for (const auto& [owned, starsInMap, star, coins] : kCases) {
         SelectMapScene::collectNum[0] = owned;

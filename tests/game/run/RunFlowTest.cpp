@@ -1,6 +1,6 @@
 #include "engine/scene/DrawNode.h"
 #include "game/foundation/Globe.h"
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/run/RunTasks.h"
 #include "game/run/hud/RebornTip.h"
 #include "game/setup/EnterEndlessScene.h"

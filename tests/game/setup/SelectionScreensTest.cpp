@@ -2,7 +2,7 @@
 
 #include "game/foundation/Bridge.h"
 #include "game/home/MainScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/SelectRoleScene.h"

@@ -7,8 +7,8 @@
 #include "game/foundation/net/AnswerReaders.h"
 #include "game/foundation/net/RequestTags.h"
 #include "game/home/DailyAwardScene.h"
-#include "game/home/ExchangeScene.h"
 #include "game/home/NameScene.h"
+#include "game/home/settings/ExchangeScene.h"
 
 #include <rapidjson/document.h>
 

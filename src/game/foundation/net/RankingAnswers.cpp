@@ -1,7 +1,7 @@
 #include "game/foundation/net/AnswerReaders.h"
 
 #include "engine/core/Log.h"
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 #include "game/home/rules/RankPages.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"

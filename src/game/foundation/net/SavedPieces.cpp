@@ -6,7 +6,7 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/MainScene.h"
 #include "game/home/NameScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/progression/TalentScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/EnterEndlessScene.h"

@@ -1,8 +1,8 @@
 #include "game/foundation/net/AnswerReaders.h"
 
 #include "game/home/MainScene.h"
-#include "game/home/TaskScene.h"
 #include "game/home/rules/TaskClaims.h"
+#include "game/home/tasks/TaskScene.h"
 
 namespace game::answers {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/foundation/net/AnswerReaders.h"
 
-#include "game/home/RecordScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/RecordScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
 #include "game/home/rules/AwardCodes.h"
 
-#include "game/home/ExchangeScene.h"
+#include "game/home/settings/ExchangeScene.h"
 
 namespace game::awardCodes {
 

@@ -1,7 +1,7 @@
 #include "game/home/rules/DrawTexts.h"
 
 #include "game/foundation/StringUtil.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "game/home/rules/PrizeWheel.h"
 
 #include "game/foundation/Globe.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include <numeric>
 
@@ -27,10 +27,11 @@ int getPropCurAllWeight(std::span<const int> weights, int last) {
 PrizeWheel PrizeWheel::forNewcomer() {
     using enum RewardType;
     PrizeWheel wheel;
-    wheel.places = {itemOf(StarDiamonds, 30), itemOf(Coins, 500), itemOf(StarDiamonds, 200), itemOf(MagicBooks, 1),
-                    itemOf(Coins, 800), itemOf(StarDiamonds, 60), itemOf(Coins, 750), itemOf(MagicBooks, 1)};
+    wheel.places = {itemOf(StarDiamonds, 30), itemOf(Coins, 500),   itemOf(StarDiamonds, 200),
+                    itemOf(MagicBooks, 1),    itemOf(Coins, 800),   itemOf(StarDiamonds, 60),
+                    itemOf(Coins, 750),       itemOf(MagicBooks, 1)};
     wheel.offers = {itemOf(StarDiamonds, 200), itemOf(StarDiamonds, 150), itemOf(Coins, 10000),
-                    itemOf(Coins, 10000), itemOf(MagicBooks, 3), itemOf(MagicBooks, 4)};
+                    itemOf(Coins, 10000),      itemOf(MagicBooks, 3),     itemOf(MagicBooks, 4)};
     wheel.drawn = kNewcomerPosition;
     return wheel;
 }

@@ -2,7 +2,7 @@
 
 #include "game/foundation/Rewards.h"
 #include "game/foundation/net/HttpUtils.h"
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskScene.h"
 
 namespace game::tasks {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
 #include "game/foundation/MyArmature.h"
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskScene.h"
 #include "game/widgets/Motions.h"
 
 #include <fmt/core.h>

@@ -1,8 +1,8 @@
 #include "game/home/tasks/TaskGroupLayer.h"
 
 #include "game/foundation/Fonts.h"
-#include "game/home/TaskScene.h"
 #include "game/home/tasks/AwardIcon.h"
+#include "game/home/tasks/TaskScene.h"
 
 namespace game {
 

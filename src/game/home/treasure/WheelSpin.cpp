@@ -16,8 +16,9 @@ constexpr int kWhirlFrames = 120;
 } // namespace
 
 WheelSpin::WheelSpin(Node* panel, Node* disc)
-    : disc(disc), whirl(addArmature(panel, "treasureScene/elements/an_dazhuangpan.ExportJson",
-                                    {.at = {335, 360}, .z = 4, .anchor = anchor::kCentre, .scale = 2, .visible = false})) {}
+    : disc(disc),
+      whirl(addArmature(panel, "treasureScene/elements/an_dazhuangpan.ExportJson",
+                        {.at = {335, 360}, .z = 4, .anchor = anchor::kCentre, .scale = 2, .visible = false})) {}
 
 void WheelSpin::start(int prizePosition) {
     startWithoutRunUp(prizePosition);
@@ -58,7 +59,9 @@ bool WheelSpin::step() {
     case Phase::Slowing:
         if (disc->hasRunningActions()) break;
         audio::stopEffect(ticking);
-        return false;
+        phase = Phase::Standing;
+        break;
+    case Phase::Standing: return false;
     }
     return true;
 }

@@ -16,7 +16,15 @@ public:
     bool step();
 
 private:
-    enum class Phase { RunUp = -1, WhirlAppears = 0, Whirling = 1, WhirlEnds = 2, LastTurn = 3, Slowing = 4 };
+    enum class Phase {
+        RunUp = -1,
+        WhirlAppears = 0,
+        Whirling = 1,
+        WhirlEnds = 2,
+        LastTurn = 3,
+        Slowing = 4,
+        Standing = 5
+    };
 
     void beginLastTurn();
 

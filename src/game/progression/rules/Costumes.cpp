@@ -72,7 +72,7 @@ std::string_view dressAddDes(int character, int dress) {
 bool buyDress(int character, int dress) {
     const Reward price = dressPrice(dress);
     int& purse = price.type == RewardType::Coins ? HttpUtils::coins() : HttpUtils::starDiamonds();
-    if (Player::dressActive[character][dress] || !isDressOpen(character, dress) || purse < price.count) return false;
+    if (Player::dressActive[character][dress] || !dressUnlock(character, dress) || purse < price.count) return false;
 
     purse -= price.count;
     const auto& bonuses = kCostumes[character][dress].bonuses;

@@ -15,9 +15,10 @@ struct DressBonusKind {
     enum : int { MagicCostCut = 0, MagicRegen = 1, PropDuration = 2, CooldownCut = 3, ScoreBonus = 4, CoinBonus = 5 };
 };
 
-/// The magic stones still to collect before a costume may be bought; 0 when it is open.
+/// The magic stones still to collect before a costume may be bought.
 int stonesToOpenDress(int character, int dress);
-inline bool isDressOpen(int character, int dress) {
+/// Whether it is open.
+inline bool dressUnlock(int character, int dress) {
     return stonesToOpenDress(character, dress) == 0;
 }
 

@@ -27,16 +27,20 @@ bool isAtMaxLevel(int character) {
     return Player::playerLv[character] >= Player::talentMaxLevel[character].back();
 }
 
+bool canTrain(int character) {
+    return !isAtMaxLevel(character) && HttpUtils::coins() >= trainingPrice(Player::playerLv[character]);
+}
+
 bool isAttributeFull(int character, int attribute) {
     return Player::levelCount[character][attribute] >= Player::talentMaxLevel[character][attribute];
 }
 
 std::optional<Training> train(int character) {
-    const int price = trainingPrice(Player::playerLv[character]);
-    if (isAtMaxLevel(character) || HttpUtils::coins() < price) return std::nullopt;
+    if (!canTrain(character)) return std::nullopt;
 
     using enum GameData;
     auto& server = HttpUtils::getInstance();
+    const int price = trainingPrice(Player::playerLv[character]);
     ++Player::playerLv[character];
     server.saveGameData(PlayerLevels);
 

@@ -11,6 +11,8 @@ constexpr int kAttributeCount = 4;
 /// The coins that the step from `level` to the next costs.
 int trainingPrice(int level);
 bool isAtMaxLevel(int character);
+/// There is a level left, and she has the coins for it.
+bool canTrain(int character);
 bool isAttributeFull(int character, int attribute);
 
 struct Training {
@@ -18,7 +20,7 @@ struct Training {
     std::optional<int> attribute;
 };
 
-/// Raises the level, pays and uploads. Nothing, and no change, at the highest level or when the coins are short.
+/// Raises the level, pays and uploads. Nothing, and no change, unless she `canTrain`.
 std::optional<Training> train(int character);
 
 } // namespace game

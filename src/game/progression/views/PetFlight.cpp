@@ -15,10 +15,10 @@ constexpr int kBehindSummoner = 22;
 constexpr int kSummonerZ = 23;
 constexpr int kBeforeSummoner = 25;
 
-ActionPtr jumpAndSwing(float seconds, float degrees) {
+void jumpAndSwingSprite(Node* sprite, float seconds, float degrees) {
     const auto hop = [=] { return sequence(moveBy(seconds, {0, 10}), moveBy(seconds, {0, -10})); };
     const auto tilt = [=](float angle) { return sequence(rotateBy(seconds, angle), rotateBy(seconds, -angle)); };
-    return loop(hop(), tilt(degrees), hop(), tilt(-degrees));
+    sprite->runAction(loop(hop(), tilt(degrees), hop(), tilt(-degrees)));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void PetFlight::takeOff() {
 
 void PetFlight::frolic() {
     trail->setVisible(false);
-    pet->runAction(jumpAndSwing(0.2f, 8));
+    jumpAndSwingSprite(pet, 0.2f, 8);
 }
 
 void PetFlight::sendTo(Vec2 destination) {

@@ -29,7 +29,7 @@ TalentBoard::TalentBoard(int character)
 }
 
 void TalentBoard::levelUpTip(int lastTrained) {
-    clearPreview();
+    clearArray();
     const int attribute = (lastTrained + 1) % kAttributeCount;
     if (attribute < 0 || isAttributeFull(character, attribute)) return;
 
@@ -53,7 +53,7 @@ void TalentBoard::addWavingText(std::string_view text, Vec2 start) {
     }
 }
 
-void TalentBoard::clearPreview() {
+void TalentBoard::clearArray() {
     previewText->removeAllChildren();
     Sprite* star = std::exchange(previewStar, nullptr);
     if (!star) return;

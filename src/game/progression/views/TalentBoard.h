@@ -14,7 +14,8 @@ public:
 
     /// Blinks the next star of the attribute after `lastTrained`, and waves the value it would give, unless it is full.
     void levelUpTip(int lastTrained);
-    void clearPreview();
+    /// Takes that preview away again.
+    void clearArray();
 
     /// Leaves an attribute's newest star dark until the next `refresh`, and moves the glow onto it.
     void holdBackNewStar(int attribute);

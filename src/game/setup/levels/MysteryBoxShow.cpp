@@ -4,7 +4,7 @@
 #include "game/foundation/Fonts.h"
 #include "game/foundation/Globe.h"
 #include "game/foundation/MyArmature.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include <fmt/core.h>
 

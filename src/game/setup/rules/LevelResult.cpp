@@ -1,7 +1,7 @@
 #include "game/setup/rules/LevelResult.h"
 
 #include "game/home/MainScene.h"
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/rules/LevelTable.h"

@@ -1,6 +1,6 @@
 // The treasure draw: from the press of its button to the next round, and the newcomer's way there.
 
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include "game/foundation/Rewards.h"
 #include "game/foundation/net/HttpUtils.h"
@@ -63,13 +63,13 @@ void TreasureScene::leavePrize() {
         stage = Stage::InformationShown;
     } else {
         panel->reveal->dismissPrize();
-        stage = Stage::Revealing;
+        stage = Stage::Spinning;
     }
 }
 
 void TreasureScene::leaveInformation() {
     panel->reveal->dismissInformation();
-    stage = Stage::Revealing;
+    stage = Stage::Spinning;
 }
 
 void TreasureScene::endRound() {
@@ -85,7 +85,7 @@ void TreasureScene::beginLesson() {
     panel->show(wheel, std::array{PrizeWheel::kNewcomerPosition});
     lesson.emplace(panel);
     showKeyHints(true);
-    stage = Stage::LessonOffer;
+    stage = Stage::Idle;
 }
 
 void TreasureScene::teachOffer() {

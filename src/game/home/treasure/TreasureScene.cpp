@@ -1,13 +1,13 @@
 // The treasure draw: its stages, and what the player chooses before a draw.
 
-#include "game/home/TreasureScene.h"
+#include "game/home/treasure/TreasureScene.h"
 
 #include "game/foundation/Rewards.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/MainScene.h"
-#include "game/home/RecordScene.h"
 #include "game/home/treasure/DrawFiles.h"
 #include "game/home/treasure/DrawPanel.h"
+#include "game/home/treasure/RecordScene.h"
 
 namespace game {
 
@@ -40,8 +40,9 @@ void TreasureScene::onFrame(float) {
     case Stage::PoppingIn:
         if (!frame->hasRunningActions()) initUI();
         break;
-    case Stage::Idle: idle(); break;
-    case Stage::ExtrasFlying:
+    case Stage::Idle: lesson ? teachOffer() : idle(); break;
+    case Stage::ExtraFlying:
+    case Stage::ExtrasReturning:
         if (!panel->face->isAnyFlying()) stage = Stage::Idle;
         break;
     case Stage::AwaitingOffer:
@@ -51,9 +52,8 @@ void TreasureScene::onFrame(float) {
         if (isAnswered) beginSpin();
         break;
     case Stage::Spinning:
-        if (!panel->spin.step()) stage = Stage::Revealing;
+        if (!panel->spin.step()) stepReveal();
         break;
-    case Stage::Revealing: stepReveal(); break;
     case Stage::PrizeShown:
         if (isKeyPressed(RemoteKey::Ok)) leavePrize();
         break;
@@ -63,7 +63,6 @@ void TreasureScene::onFrame(float) {
     case Stage::AwaitingRound:
         if (isAnswered) beginRound();
         break;
-    case Stage::LessonOffer: teachOffer(); break;
     case Stage::LessonDraw: teachDraw(); break;
     }
     keyReset();
@@ -78,7 +77,8 @@ void TreasureScene::initBgLayer() {
 
 void TreasureScene::initUI() {
     panel = frame->addChild(make<DrawPanel>(), {.at = {10, 10}});
-    keyHints = {addKeyHint(frame), addSprite(frame, "globe/bottomTip1.png", {.at = {300, -351}, .z = 2, .anchor = anchor::kBottomLeft})};
+    keyHints = {addKeyHint(frame),
+                addSprite(frame, "globe/bottomTip1.png", {.at = {300, -351}, .z = 2, .anchor = anchor::kBottomLeft})};
     MainScene::m_bIsNewHand ? beginLesson() : beginRound();
 }
 
@@ -148,7 +148,7 @@ void TreasureScene::buyExtra(int row) {
     panel->face->flyIn(*wheel.offerAt(row), row, wheel.place(row));
     panel->offers.showChoices(wheel);
     cursor.advance(wheel);
-    stage = Stage::ExtrasFlying;
+    stage = Stage::ExtraFlying;
 }
 
 void TreasureScene::returnExtras() {
@@ -157,7 +157,7 @@ void TreasureScene::returnExtras() {
     panel->face->flyBack();
     panel->face->showCounts(wheel);
     panel->offers.showChoices(wheel);
-    stage = Stage::ExtrasFlying;
+    stage = Stage::ExtrasReturning;
 }
 
 void TreasureScene::refreshOffer() {

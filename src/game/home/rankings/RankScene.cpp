@@ -1,4 +1,4 @@
-#include "game/home/RankScene.h"
+#include "game/home/rankings/RankScene.h"
 
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"

@@ -1,8 +1,9 @@
-#include "game/home/RecordScene.h"
+#include "game/home/treasure/RecordScene.h"
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"
 #include "game/foundation/net/HttpUtils.h"
+#include "game/widgets/BottomTips.h"
 
 #include <fmt/core.h>
 
@@ -38,17 +39,6 @@ RecordScene::PageButton RecordScene::addPageButton(Node* board, std::string_view
     auto* flash = addSprite(button, "treasureScene/ui/btnTip.png", {.at = button->getCentre(), .opacity = 0});
     flash->setFlippedY(pointsUp);
     return {button, flash};
-}
-
-Ref<Node> RecordScene::getBottomTips(std::string_view first, std::string_view second, float gap) {
-    auto tips = make<Node>();
-    auto* left = addSprite(tips, first);
-    auto* right = addSprite(tips, second);
-    const Size size{left->getWidth() + gap + right->getWidth(), 2 * left->getHeight() + right->getHeight()};
-    tips->setContentSize(size);
-    left->setPosition(size.width / 4, size.height / 2);
-    right->setPosition(size.width - right->getWidth() / 2, size.height / 2);
-    return tips;
 }
 
 void RecordScene::onEntered() {
@@ -91,11 +81,11 @@ void RecordScene::readKeys() {
 void RecordScene::turnTo(int newPage, const PageButton& button) {
     auto& server = HttpUtils::getInstance();
     if (newPage < 0 || newPage > lastPage() || !server.isIdle) return;
+    stage = newPage < page ? Stage::TurningBack : Stage::TurningOn;
     page = newPage;
     server.getAwardRecordList(kLinesAPage, page * kLinesAPage);
     button.flash->place({.scale = 1, .opacity = kOpaque});
     button.flash->runAction(spawn(fadeOut(0.5f), scaleTo(0.5f, 2)));
-    stage = Stage::Turning;
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/home/TaskScene.h"
+#include "game/home/tasks/TaskScene.h"
 
 #include "game/foundation/Globe.h"
 #include "game/foundation/net/HttpUtils.h"

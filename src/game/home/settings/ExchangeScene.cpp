@@ -1,4 +1,4 @@
-#include "game/home/ExchangeScene.h"
+#include "game/home/settings/ExchangeScene.h"
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"

@@ -1,4 +1,4 @@
-#include "game/home/Credits.h"
+#include "game/home/settings/Credits.h"
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"

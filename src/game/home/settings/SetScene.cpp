@@ -1,10 +1,10 @@
-#include "game/home/SetScene.h"
+#include "game/home/settings/SetScene.h"
 
 #include "engine/scene/Build.h"
 #include "game/foundation/Globe.h"
-#include "game/home/Credits.h"
-#include "game/home/ExchangeScene.h"
 #include "game/home/NameScene.h"
+#include "game/home/settings/Credits.h"
+#include "game/home/settings/ExchangeScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/widgets/MirroredPanel.h"

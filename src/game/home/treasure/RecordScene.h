@@ -21,7 +21,7 @@ protected:
     void onFrame(float seconds) override;
 
 private:
-    enum class Stage { Connecting = -1, Idle = 0, Turning = 1 };
+    enum class Stage { Connecting = -1, Idle = 0, TurningBack = 1, TurningOn = 2 };
 
     struct PageButton {
         Node* picture;
@@ -29,8 +29,6 @@ private:
     };
 
     static PageButton addPageButton(Node* board, std::string_view picture, float x, bool pointsUp);
-    /// Two key hints side by side.
-    static Ref<Node> getBottomTips(std::string_view first, std::string_view second, float gap);
 
     void showPage();
     void readKeys();
