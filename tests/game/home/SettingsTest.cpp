@@ -41,11 +41,11 @@ bool holdsAPet(const Node* node) {
 } // namespace
 
 TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndTakesNothingAway) {
-    open(R"({"type":17,"petData":[true,false,false,false,false]})");
+    open(R"({"type":17,"petData":[true,false,false,false,false]}
+post User/SaveTaskJindu jindu=150)");
     // As an endless run leaves them.
     GameScene::gameMode = GameMode::Endless;
     SelectMapScene::mapIndex = 5;
-    TaskScene::currentTaskProgress = 150;
 
     tap({Key::Left, Key::Ok});
     ASSERT_TRUE(reach("GameScene"));

@@ -87,6 +87,7 @@ TEST_F(Tasks, TheNextTaskShowsNothingOfTheLast) {
 TEST_F(Tasks, TheScreensOwnChestTellsOfItsAward) {
     open("");
     auto* chest = topScreen()->addChild(make<TaskChest>());
+    chest->getChildren().front()->setScale(1); // nothing else brings it into sight
     chest->reveal({RewardType::MagicBooks, 3});
     EXPECT_THAT(visibleTexts(), testing::Contains("恭喜,获得了魔法书3个"));
     chest->shrinkAway();

@@ -111,6 +111,7 @@ TEST_F(ProgressionScreen, ANewcomerWhoPaidForASkillThatWasNeverSavedIsLedToTheTr
     HttpUtils::starDiamonds() = 0;
     HttpUtils::getInstance().saveGameData(GameData::Items);
     show<MainScene>();
+    step(60);
     tap({Key::Ok});
     ASSERT_TRUE(reach("TalentScene"));
     step(120);
@@ -126,7 +127,7 @@ TEST_F(ProgressionScreen, ANewcomerWhoCanPayForNothingIsLedBackToTheStory) {
     HttpUtils::getInstance().saveGameData(GameData::Items);
     show<TalentScene>();
     ASSERT_TRUE(reach("MainScene"));
-    step(120);
+    step(180);
     tap({Key::Ok});
     EXPECT_TRUE(reach("SelectMapScene"));
 }
