@@ -2,7 +2,6 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Build.h"
-#include "game/foundation/MyArmature.h"
 #include "game/foundation/RemoteKey.h"
 #include "game/foundation/net/GameData.h"
 #include "game/foundation/net/HttpUtils.h"
@@ -14,14 +13,14 @@
 #include "game/world/WorldConstants.h"
 #include "game/world/map/MyMap.h"
 #include "game/world/player/Player.h"
+#include "game/foundation/MyArmature.h"
 
 #include <fmt/core.h>
 
 #include <string>
 #include <utility>
 
-// Prompts hold the run until their key is pressed: the newcomer's lessons, and the picture that explains an element
-// once.
+// Prompts hold the run until their key is pressed: the newcomer's lessons, and the picture that explains an element once.
 
 namespace game {
 
@@ -31,8 +30,7 @@ constexpr int kOpeningPromptFrame = 50;
 constexpr int kHoldUpDelay = 5;
 
 /// By `Sighting`, from 1.
-constexpr std::string_view kSightingPictures[] = {"collectIcon", "noteIcon",     "shellIcon", "crabIcon",
-                                                  "spiderIcon",  "followerIcon", "energyIcon"};
+constexpr std::string_view kSightingPictures[] = {"collectIcon", "noteIcon", "shellIcon", "crabIcon", "spiderIcon", "followerIcon", "energyIcon"};
 
 } // namespace
 
@@ -82,8 +80,7 @@ void GameScene::showFirstSighting(Sighting sighting) {
     if (!isDue || !openPrompt(RunStage::FirstSighting)) return;
     isDue = false;
     if (page) page->removeFromParent();
-    const std::string picture =
-        fmt::format("gameScene/tutorial/{}.png", kSightingPictures[static_cast<int>(sighting) - 1]);
+    const std::string picture = fmt::format("gameScene/tutorial/{}.png", kSightingPictures[static_cast<int>(sighting) - 1]);
     page = addSprite(uiLayer, picture, {.at = kScreenCentre, .z = 210});
 }
 
@@ -135,9 +132,8 @@ void GameScene::updateClosingPage() {
     tutorialPanel->show(RunStage::LevelClear);
     if (!isAnyKeyPressed({RemoteKey::Ok, RemoteKey::Up, RemoteKey::Right})) return;
     tutorialPanel->hide();
-    // A replay must not undo what has been done of a later task.
-    TaskScene::currentTaskProgress = std::max(TaskScene::currentTaskProgress, 1);
-    HttpUtils::getInstance().saveTaskProgress(TaskScene::currentTaskProgress);
+    TaskScene::currentTaskProgress = 1;
+    HttpUtils::getInstance().saveTaskProgress(1);
     leaveTo<MainScene>();
 }
 

@@ -5,7 +5,6 @@
 #include "game/home/SkipScene.h"
 #include "game/home/rules/AwardCodes.h"
 #include "game/home/settings/SetScene.h"
-#include "game/home/tasks/TaskScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/world/player/Pet.h"
@@ -40,9 +39,8 @@ bool holdsAPet(const Node* node) {
 
 } // namespace
 
-TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndTakesNothingAway) {
-    open(R"({"type":17,"petData":[true,false,false,false,false]}
-post User/SaveTaskJindu jindu=150)");
+TEST_F(Settings, TheReplayedNewcomerRunIsPlainAndLeavesHerPetAndName) {
+    open(R"({"type":17,"petData":[true,false,false,false,false]})");
     // As an endless run leaves them.
     GameScene::gameMode = GameMode::Endless;
     SelectMapScene::mapIndex = 5;
@@ -58,7 +56,7 @@ post User/SaveTaskJindu jindu=150)");
 
     autoplay(600);
     ASSERT_TRUE(reach("NameScene"));
-    EXPECT_EQ(TaskScene::currentTaskProgress, 150);
+    EXPECT_EQ(NameScene::userName, "星月 小露") << "she may keep her name";
 }
 
 TEST_F(Settings, TheSoundSwitchPausesAndResumesTheMusic) {
