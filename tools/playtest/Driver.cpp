@@ -39,7 +39,7 @@ void press(Key key) {
     step();
 }
 
-void saveScreenshot(const std::string& path) {
+Renderer& drawFrame() {
     // Opened on first use: most scripts never need GL.
     static Window window({.offscreen = true});
     static Renderer renderer;
@@ -47,7 +47,11 @@ void saveScreenshot(const std::string& path) {
     renderer.beginFrame(kScreenSize);
     Director::get().draw(renderer);
     renderer.endFrame();
-    if (!renderer.readPixels().savePng(path)) throw Failure("cannot write " + path);
+    return renderer;
+}
+
+void saveScreenshot(const std::string& path) {
+    if (!drawFrame().readPixels().savePng(path)) throw Failure("cannot write " + path);
 }
 
 } // namespace playtest

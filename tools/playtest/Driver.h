@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+namespace engine {
+class Renderer;
+}
+
 namespace playtest {
 
 /// A command that could not be carried out.
@@ -25,7 +29,9 @@ void release(engine::Key key);
 /// One frame down, one frame up.
 void press(engine::Key key);
 
-/// Draws the present frame, with no display, into a PNG file.
+/// Draws the present frame with no display, and returns the renderer that holds the picture.
+engine::Renderer& drawFrame();
+/// Draws it into a PNG file.
 void saveScreenshot(const std::string& path);
 
 } // namespace playtest

@@ -22,6 +22,8 @@ namespace {
 constexpr int kUntilFrames = 3600;
 constexpr int kRunFrames = 60 * 60 * 20;
 constexpr int kExpectFrames = 600;
+constexpr int kFramesBetweenPresses = 30;
+constexpr int kFramesBetweenPictures = 500;
 constexpr int kMaxIncludeDepth = 16;
 
 std::string_view trim(std::string_view text) {
@@ -66,6 +68,18 @@ void until(std::string_view argument) {
           fmt::format("not on {}", screen));
 }
 
+/// As a player waits for a menu that is still moving: by pressing again.
+void pressUntil(std::string_view argument) {
+    const auto [keyName, screen] = splitWord(argument);
+    const Key key = parseKey(keyName);
+    const auto isOnTop = [screen = screen] { return topScreenName() == screen; };
+    for (int presses = 0; presses < kUntilFrames / kFramesBetweenPresses && !isOnTop(); ++presses) {
+        press(key);
+        stepUntil(isOnTop, kFramesBetweenPresses);
+    }
+    await([screen = screen] { return hasArrived(screen); }, kExpectFrames, fmt::format("not on {}", screen));
+}
+
 void expect(std::string_view text) {
     await([&] { return isShown(text); }, kExpectFrames, fmt::format("\"{}\" is not shown", text));
 }
@@ -91,8 +105,20 @@ void autoplayTo(std::string_view stage) {
     if (!isThere()) throw Failure("the run never came to that stage: " + stateAsJson());
 }
 
+void letLoose(Monkey& monkey, int frames) {
+    monkey.play(frames, [] {
+        if (Director::get().getFrameCount() % kFramesBetweenPictures == 0) drawFrame();
+    });
+    if (Director::get().hasEnded()) throw Failure("the game ended: " + stateAsJson());
+}
+
+void printVisits(const Monkey& monkey) {
+    for (const auto& [place, count] : monkey.getWatchdog().getVisits()) std::cout << place << ' ' << count << '\n';
+}
+
 const std::map<std::string_view, void (*)(std::string_view)> kCommands{
     {"press", [](std::string_view key) { press(parseKey(key)); }},
+    {"press-until", pressUntil},
     {"hold", [](std::string_view key) { hold(parseKey(key)); }},
     {"release", [](std::string_view key) { release(parseKey(key)); }},
     {"type", [](std::string_view text) { Director::get().keyboard().type(text); }},
@@ -141,7 +167,8 @@ bool Script::runLines(std::istream& lines, const std::filesystem::path& file) {
 
 void Script::execute(std::string_view command, std::string_view argument, const std::filesystem::path& file) {
     if (command == "include") return include(file.parent_path() / argument);
-    if (command == "monkey") return monkey.play(parseFrames(argument));
+    if (command == "monkey") return letLoose(monkey, parseFrames(argument));
+    if (command == "visits") return printVisits(monkey);
     const auto found = kCommands.find(command);
     if (found == kCommands.end()) throw Failure("there is no such command");
     found->second(argument);
