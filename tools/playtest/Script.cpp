@@ -23,7 +23,7 @@ constexpr int kUntilFrames = 3600;
 constexpr int kRunFrames = 60 * 60 * 20;
 constexpr int kExpectFrames = 600;
 constexpr int kFramesBetweenPresses = 30;
-constexpr int kFramesBetweenPictures = 500;
+constexpr int kFramesBetweenPictures = 1000;
 constexpr int kMaxIncludeDepth = 16;
 
 std::string_view trim(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/foundation/net/HttpUtils.h"
+#include "game/home/MainScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/EnterEndlessScene.h"
 #include "game/world/player/Player.h"
@@ -15,6 +16,10 @@ using namespace game;
 
 namespace playtest {
 namespace {
+
+constexpr int kMinute = 60 * kFramesPerSecond;
+constexpr int kLongestMenu = 4 * kMinute;
+constexpr int kLongestRun = 10 * kMinute;
 
 bool isInDebt() {
     const auto isNegative = [](int count) { return count < 0; };
@@ -40,10 +45,11 @@ void Watchdog::check() {
     // Panels do not count as a way out: a trap may let them open and close for ever.
     if (!sceneType || *sceneType != typeid(*scene)) framesInScene = 0;
     sceneType = &typeid(*scene);
-    if (++framesInScene > kLongestScene) throw Failure("found no way out: " + stateAsJson());
+    const bool isRun = *sceneType == typeid(GameScene);
+    if (++framesInScene > (isRun ? kLongestRun : kLongestMenu)) throw Failure("found no way out: " + stateAsJson());
 
-    if (*sceneType == typeid(GameScene)) framesWithoutARun = 0;
-    if (++framesWithoutARun > kLongestWithoutARun) throw Failure("found no way to a run: " + stateAsJson());
+    if (isRun || !MainScene::m_bIsNewHand) framesGuided = 0;
+    if (++framesGuided > 2 * kLongestMenu) throw Failure("the guidance leads to no run: " + stateAsJson());
 }
 
 } // namespace playtest

@@ -6,14 +6,10 @@
 
 namespace playtest {
 
-/// Watches random play for what no keys may ever cause: a negative balance, a scene that cannot be left, or a round of
-/// menus that never leads to a run. It also counts where the play has been.
+/// Watches random play for what no keys may ever cause: a negative balance, a scene that cannot be left, or a newcomer
+/// guided round in circles. It also counts where the play has been.
 class Watchdog {
 public:
-    /// The longest story and level together last less than half of this.
-    static constexpr int kLongestScene = 60 * 60 * 12;
-    static constexpr int kLongestWithoutARun = 4 * kLongestScene;
-
     /// Call after each frame. Throws a `Failure`.
     void check();
 
@@ -25,7 +21,7 @@ private:
     std::string place;
     const std::type_info* sceneType = nullptr;
     int framesInScene = 0;
-    int framesWithoutARun = 0;
+    int framesGuided = 0;
 };
 
 } // namespace playtest
