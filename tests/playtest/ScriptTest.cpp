@@ -2,6 +2,8 @@
 #include "engine/scene/Build.h"
 #include "game/foundation/Fonts.h"
 #include "game/foundation/MyScene.h"
+#include "game/foundation/net/HttpUtils.h"
+#include "playtest/Driver.h"
 #include "playtest/Observe.h"
 #include "support/Stage.h"
 
@@ -32,6 +34,8 @@ TEST(Script, FailsWithTheLineAndTheReason) {
         {"wait 1\nuntil MainScene 5", "toy:2: error: until MainScene 5: not on MainScene after 5 frames"},
         {"expect faded", "toy:1: error: expect faded: \"faded\" is not shown"},
         {"\npress back\nwait 1", "toy:2: error: absent.png: missing"},
+        {"press-until ok MainScene", "not on MainScene"},
+        {"monkey 15000", "found no way out"},
         {"press enter", "no key \"enter\""},
         {"wait soon", "no number of frames"},
         {"dance", "no such command"},
@@ -43,6 +47,12 @@ TEST(Script, FailsWithTheLineAndTheReason) {
         EXPECT_EQ(playtest::Script(1).run(lines, "toy"), *complaint == '\0') << script;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(complaint));
     }
+}
+
+TEST(Monkey, FailsOnADebt) {
+    startScene<Toy>();
+    HttpUtils::starDiamonds() = -1;
+    EXPECT_THROW(playtest::Monkey(1).play(1), playtest::Failure);
 }
 
 } // namespace

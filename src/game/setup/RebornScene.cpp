@@ -17,13 +17,19 @@ constexpr int kRevivePrice = 20;
 constexpr float kRadius = 125;
 constexpr float kSparkStart = 64; // just past the top of the rim
 
+/// The newcomer run comes before the main menu has started the guidance. Were a revive paid for there, she would lack
+/// the price of the first skill, and the guide does not let her leave without it.
+bool isFree() {
+    return MainScene::m_bIsNewHand || GameScene::isNewcomerRun();
+}
+
 } // namespace
 
 Ref<RebornScene> RebornScene::create() {
     return make<RebornScene>();
 }
 
-RebornScene::RebornScene() : price(MainScene::m_bIsNewHand ? 0 : kRevivePrice) {
+RebornScene::RebornScene() : price(isFree() ? 0 : kRevivePrice) {
     loadInFullColor("resultScene/bg1.png");
     background = addSprite(this, "resultScene/bg1.png", {.at = kScreenCentre, .opacity = 0});
     background->runAction(fadeIn(0.2f));
@@ -31,7 +37,7 @@ RebornScene::RebornScene() : price(MainScene::m_bIsNewHand ? 0 : kRevivePrice) {
     dial = addSprite(background, "rebornScene/e0.png", {.at = kScreenCentre});
     dial->runAction(popIn());
     const Vec2 centre = dial->getCentre();
-    if (MainScene::m_bIsNewHand) addSprite(dial, "rebornScene/freelife.png", {.at = centre - Vec2{0, 200}});
+    if (isFree()) addSprite(dial, "rebornScene/freelife.png", {.at = centre - Vec2{0, 200}});
     addLabel(dial, fonts::wb30(), std::to_string(price), {.at = {centre.x + 20, 80}});
     gauge = addProgress(dial, "rebornScene/e1.png", ProgressTimer::Kind::RadialReversed, {.at = centre});
     gauge->setPercentage(100);
