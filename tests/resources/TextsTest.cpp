@@ -39,8 +39,7 @@ TEST(Texts, EveryLineOfTheStoryFitsItsBubbleAndEveryNameItsPortrait) {
     for (int level = 0; level < kLevelCount; ++level) {
         for (const DialogRow& row : dialogScript(level)) {
             const auto layer = make<Layer>();
-            const bool isLine = row.kind == DialogKind::Text;
-            Dialog dialog = isLine ? Dialog(layer, row) : Dialog(layer, row, speakerName(row.number));
+            Dialog dialog(layer, row);
             dialog.state = Dialog::State::Done;
             dialog.update();
 
@@ -48,7 +47,7 @@ TEST(Texts, EveryLineOfTheStoryFitsItsBubbleAndEveryNameItsPortrait) {
             const auto& label = dynamic_cast<const Label&>(*picture.getChildren().front());
             EXPECT_NE(label.getText(), "") << row.number;
             EXPECT_LE(label.getWidth(), picture.getWidth()) << label.getText();
-            if (isLine) {
+            if (dialog.isText()) {
                 EXPECT_GE(label.getPositionY() - label.getHeight(), kBubbleRim) << label.getText();
             }
         }
