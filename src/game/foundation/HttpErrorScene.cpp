@@ -16,6 +16,7 @@ Ref<HttpErrorScene> HttpErrorScene::create() {
 HttpErrorScene::HttpErrorScene() {
     auto* panel = addLayer(this, {.z = 1, .scale = 0});
     addMirroredPanel(panel, "chooseScene/ui/chooseBg.png", {.at = kScreenCentre, .z = 2});
+    addSprite(panel, "chooseScene/ui/offline.png", {.at = kScreenCentre, .z = 2});
     addLabel(panel, fonts::arial(30), "网络连接失败,请重新登录", {.at = kScreenCentre, .z = 2});
     panel->runAction(sequence(popIn(), call([this] { startInput(); })));
 }

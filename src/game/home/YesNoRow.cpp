@@ -8,6 +8,7 @@ namespace game {
 YesNoRow::YesNoRow(const Style& style)
     : style(style), buttons(addNode(this)),
       marker(addChild(make<SelectionMarker>(style.glowSeconds), {.z = 5, .scale = 0.4f})) {
+    addSprite(this, "chooseScene/ui/groove.png", {.z = -1});
     addSprite(buttons, "chooseScene/ui/yes.png", {.at = {-style.spacing, 0}});
     addSprite(buttons, "chooseScene/ui/no.png");
 }

@@ -81,6 +81,7 @@ void EndlessResultScene::initResult1() {
     figures[2].total = bonuses.coinsFor(GameScene::score);
 
     resultPanel = addChild(getBg(kPanelQuarter, PanelKind::Low), {.at = kScreenCentre});
+    addSprite(resultPanel, "endlessScene/ui/figureCards.png", {.at = resultPanel->getCentre()});
     for (int i = 0; const Column column : {Column::Distance, Column::Score, Column::Coins}) {
         const float x = resultPanel->getWidth() / 2 + 200 * (i - 1);
         addColumnHead(resultPanel, column, {x, 130}, 0.8f);
@@ -91,6 +92,7 @@ void EndlessResultScene::initResult1() {
 
 void EndlessResultScene::initResult2() {
     rankPanel = addChild(getBg(kPanelQuarter, PanelKind::Tall), {.at = kScreenCentre, .opacity = 0});
+    addSprite(rankPanel, "endlessScene/ui/rankLines.png", {.at = rankPanel->getCentre()});
     addColumnHead(rankPanel, Column::Rank, {120, 320});
     addColumnHead(rankPanel, Column::Name, {350, 320});
     addColumnHead(rankPanel, Column::Score, {580, 320});

@@ -12,6 +12,7 @@ namespace game {
 
 LoadingScreen::LoadingScreen(Node* parent) : layer(addColorLayer(parent, kBlack, {.z = 2000})) {
     audio::stopMusic();
+    addSprite(layer, "gameScene/ui/loadingBg.jpg", {.at = kScreenCentre});
     label = addLabel(layer, fonts::arial(30), "0%", {.anchor = anchor::kBottomRight});
     label->setPosition(kScreenSize.width - label->getWidth() / 2, 30);
 
