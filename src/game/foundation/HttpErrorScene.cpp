@@ -14,6 +14,7 @@ Ref<HttpErrorScene> HttpErrorScene::create() {
 }
 
 HttpErrorScene::HttpErrorScene() {
+    addSprite(this, "globe/nightSky.jpg", {.at = kScreenCentre});
     auto* panel = addLayer(this, {.z = 1, .scale = 0});
     addMirroredPanel(panel, "chooseScene/ui/chooseBg.png", {.at = kScreenCentre, .z = 2});
     addSprite(panel, "chooseScene/ui/offline.png", {.at = kScreenCentre, .z = 2});

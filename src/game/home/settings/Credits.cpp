@@ -43,7 +43,7 @@ std::string columnOf(std::string_view Line::*field) {
 } // namespace
 
 Credits::Credits() : blackness(addColorLayer(this, kBlack, {.opacity = 0, .cascade = true})), text(addNode(this)) {
-    addSprite(blackness, "setScene/aboutBg.jpg", {.at = kScreenCentre});
+    addSprite(blackness, "globe/nightSky.jpg", {.at = kScreenCentre});
     blackness->runAction(fadeIn(kFadeSeconds));
     addSprite(text, "setScene/aboutTitle.png", {.at = {640, -200}});
     addLabel(text, fonts::wb(), columnOf(&Line::role),
