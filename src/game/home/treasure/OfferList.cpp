@@ -44,9 +44,9 @@ OfferList::OfferList(Node* panel)
     : panel(panel), frame(addSprite(panel, kFirstFrame.picture, {.z = 50, .visible = false})) {
     const auto [width, height] = frame->getContentSize();
     frame->runAction(glow());
-    addParticles(frame, "mainScene/ui/xuanzhongxiaoguo.plist", {.z = 1})
-        ->runAction(loop(moveBy(2, {width, 0}), moveBy(0.5f, {0, height}), moveBy(2, {-width, 0}),
-                         moveBy(0.5f, {0, -height})));
+    addParticles(frame, "talentScene/elements/xxmflz.plist", {.z = 1})
+        ->runAction(
+            loop(moveBy(2, {width, 0}), moveBy(0.5f, {0, height}), moveBy(2, {-width, 0}), moveBy(0.5f, {0, -height})));
 
     for (int i = 0; i < std::ssize(rows); ++i) {
         Row& row = rows[i];
