@@ -12,6 +12,10 @@ inline Ref<Font> wb() {
 inline Ref<Font> wb27() {
     return Font::bitmap("fonts/wb27.fnt");
 }
+
+/// The scale of a `wb27` label in a place too tight for its full size.
+constexpr float kCompact = 0.85f;
+
 inline Ref<Font> wb30() {
     return Font::bitmap("fonts/wb30.fnt");
 }

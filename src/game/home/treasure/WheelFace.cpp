@@ -26,7 +26,7 @@ WheelFace::WheelFace() : Sprite("treasureScene/ui/panBg.png"), flights(addNode(t
     for (int position = 0; position < std::ssize(slots); ++position) {
         auto& [picture, count] = slots[position];
         picture = addChild(make<Sprite>(), {.at = pointAt(position, kPictureRadius)});
-        count = addLabel(this, fonts::wb27(), "", {.at = pointAt(position, kCountRadius)});
+        count = addLabel(this, fonts::wb27(), "", {.at = pointAt(position, kCountRadius), .scale = fonts::kCompact});
         picture->setRotation(kDegreesApart * position);
         count->setRotation(kDegreesApart * position);
     }

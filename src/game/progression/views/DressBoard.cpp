@@ -30,7 +30,8 @@ DressBoard::DressBoard(int character)
     preview->setAnimation("0_run", true);
 
     auto* list = addSprite(this, "dressScene/ui/showAddBg.png", {.at = {380, 160}, .cascade = true});
-    bonuses = addLabel(list, fonts::wb27(), "", {.at = {30, 140}, .anchor = anchor::kTopLeft})->setLineWidth(180, Wrap::AfterCommas);
+    bonuses = addLabel(list, fonts::wb27(), "", {.at = {30, 140}, .anchor = anchor::kTopLeft, .scale = fonts::kCompact})
+                  ->setLineWidth(180 / fonts::kCompact, Wrap::AfterCommas);
 }
 
 void DressBoard::show(int dress, bool isWorn) {

@@ -11,9 +11,9 @@
 #include "game/world/Pictures.h"
 #include "game/world/RunWorld.h"
 #include "game/world/map/MyMap.h"
+#include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
 #include "game/world/player/PlayerRules.h"
-#include "game/world/player/Pet.h"
 
 #include <fmt/core.h>
 
@@ -24,11 +24,23 @@ namespace game {
 namespace {
 
 /// The tags of the layout's children.
-enum Tag { kJumpButton = 2, kRushButton = 3, kManaCapMiddle = 9, kManaCapEnd = 10, kStrip = 19, kManaMiddle = 21, kManaEnd = 22, kEnergy = 23, kScoreArea = 30, kTransButton = 35 };
+enum Tag {
+    kJumpButton = 2,
+    kRushButton = 3,
+    kManaCapMiddle = 9,
+    kManaCapEnd = 10,
+    kStrip = 19,
+    kManaMiddle = 21,
+    kManaEnd = 22,
+    kEnergy = 23,
+    kScoreArea = 30,
+    kTransButton = 35
+};
 
 constexpr std::string_view kLayoutFile = "gameScene/ui/UI_battle_1.json";
 constexpr float kEnergyBarLeft = 555;
 constexpr float kStripLength = 355;
+constexpr float kGainY = 30; ///< a gain rises from the top of the score, so that it hides none of its figures
 constexpr float kLowManaShare = 0.3f;
 
 /// A piece that the layout lacks is a fault, and an empty one takes its place.
@@ -50,18 +62,20 @@ Ref<Font> scoreFont() {
 void floatUp(Node* node, float scale) {
     const auto rise = [](float seconds, float size) { return spawn(moveBy(seconds, {0, 30}), scaleTo(seconds, size)); };
     node->place({.z = 25, .scale = scale, .opacity = 0});
-    node->runAction(sequence(spawn(rise(0.3f, 1.5f * scale), fadeIn(0.3f)), rise(0.1f, scale), spawn(rise(0.4f, 0), fadeOut(0.4f)),
-                             call([node] { node->removeFromParent(); })));
+    node->runAction(sequence(spawn(rise(0.3f, 1.5f * scale), fadeIn(0.3f)), rise(0.1f, scale),
+                             spawn(rise(0.4f, 0), fadeOut(0.4f)), call([node] { node->removeFromParent(); })));
 }
 
 } // namespace
 
 RunHud::RunHud(Node* layer, const Player& player)
-    : player(player), uiRoot(layer->addChild(make<Layout>(kLayoutFile), {.z = 20})), jumpButton(piece<Button>(uiRoot, kJumpButton)),
-      rushButton(piece<Button>(uiRoot, kRushButton)), transButton(piece<Button>(uiRoot, kTransButton)),
+    : player(player), uiRoot(layer->addChild(make<Layout>(kLayoutFile), {.z = 20})),
+      jumpButton(piece<Button>(uiRoot, kJumpButton)), rushButton(piece<Button>(uiRoot, kRushButton)),
+      transButton(piece<Button>(uiRoot, kTransButton)),
       manaCapBar(piece<Sprite>(uiRoot, kManaCapMiddle), piece<Node>(uiRoot, kManaCapEnd)),
-      manaBar(piece<Sprite>(uiRoot, kManaMiddle), piece<Node>(uiRoot, kManaEnd)), energyBar(piece<Sprite>(uiRoot, kEnergy)),
-      strip(piece<Node>(uiRoot, kStrip)), scoreArea(piece<Node>(uiRoot, kScoreArea)),
+      manaBar(piece<Sprite>(uiRoot, kManaMiddle), piece<Node>(uiRoot, kManaEnd)),
+      energyBar(piece<Sprite>(uiRoot, kEnergy)), strip(piece<Node>(uiRoot, kStrip)),
+      scoreArea(piece<Node>(uiRoot, kScoreArea)),
       taskLine(strip, SelectMapScene::levelIndex, !RunWorld::isNewcomerRun()) {
     uiRoot->playAnimation("Animation0");
     rushButton.addDial({52, 102}, 1);
@@ -73,19 +87,25 @@ RunHud::RunHud(Node* layer, const Player& player)
 }
 
 void RunHud::addGaugeEffects(Node* layer) {
-    manaBarBlink = addSprite(layer, "gameScene/ui/manaBarBlink.png", {.at = {59, 618}, .z = 100, .anchor = anchor::kBottomLeft});
+    manaBarBlink =
+        addSprite(layer, "gameScene/ui/manaBarBlink.png", {.at = {59, 618}, .z = 100, .anchor = anchor::kBottomLeft});
     manaBarBlink->runAction(glow(0.3f));
-    manaParticle = addParticles(manaBar.end, "gameScene/effects/tilixiaohao.plist", {.at = {10, 15}, .z = 10, .scale = 2.0f});
+    manaParticle =
+        addParticles(manaBar.end, "gameScene/effects/tilixiaohao.plist", {.at = {10, 15}, .z = 10, .scale = 2.0f});
 
     energyBar.middle->setPosition(kEnergyBarLeft, energyBar.middle->getPositionY() + 2);
-    energyBarBlink = addSprite(layer, "gameScene/ui/energyBarBlink.png", {.at = {498, 45}, .z = 100, .anchor = anchor::kBottomLeft, .opacity = 0});
+    energyBarBlink = addSprite(layer, "gameScene/ui/energyBarBlink.png",
+                               {.at = {498, 45}, .z = 100, .anchor = anchor::kBottomLeft, .opacity = 0});
     energyParticle = addParticles(energyBar.middle, "gameScene/effects/moli.plist", {.z = 10});
 }
 
 void RunHud::addStripPieces() {
     strip->setVisible(!RunWorld::isEndless());
-    progressIcon = addSprite(strip, fmt::format("gameScene/ui/progressIcon{}.png", static_cast<int>(Player::shownHeroine())), {.z = 1, .anchor = anchor::kBottomLeft});
-    memoryInfoLabel = addLabel(strip, fonts::wb27(), "", {.at = {400, -100}, .anchor = anchor::kBottomLeft})->setLineWidth(100);
+    progressIcon =
+        addSprite(strip, fmt::format("gameScene/ui/progressIcon{}.png", static_cast<int>(Player::shownHeroine())),
+                  {.z = 1, .anchor = anchor::kBottomLeft});
+    memoryInfoLabel =
+        addLabel(strip, fonts::wb27(), "", {.at = {400, -100}, .anchor = anchor::kBottomLeft})->setLineWidth(100);
 }
 
 void RunHud::update(bool isManaMoving) {
@@ -120,8 +140,13 @@ void RunHud::showTask() {
 void RunHud::addScoreLabel(int gain) {
     const bool hasCoinPet = player.pet && player.playerType <= kRuotang;
     // The digit sheet has its plus sign where the character set has a semicolon.
-    floatUp(addLabel(scoreArea, scoreFont(), fmt::format(";{}", gain), {.at = {hasCoinPet ? 175 : 125, 0}, .color = kGreen}), 1);
-    if (hasCoinPet) floatUp(addSprite(scoreArea, fmt::format("talentScene/icon/petGameIcon{}.png", player.playerType), {.at = {130, 0}}), 0.5f);
+    floatUp(addLabel(scoreArea, scoreFont(), fmt::format(";{}", gain),
+                     {.at = {hasCoinPet ? 175 : 125, kGainY}, .color = kGreen}),
+            1);
+    if (hasCoinPet)
+        floatUp(addSprite(scoreArea, fmt::format("talentScene/icon/petGameIcon{}.png", player.playerType),
+                          {.at = {130, kGainY}}),
+                0.5f);
 }
 
 void RunHud::blinkEnergyBar() {
