@@ -35,7 +35,9 @@ constexpr float kKnockBack = 20;
 } // namespace
 
 Player::Player(int playerType, Node* layer) : playerType(playerType), layer(layer) {
-    if (Pet::isHasPet[playerType]) pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
+    // Whoever replays the newcomer run may own a pet, which sits it out.
+    if (Pet::isHasPet[playerType] && !RunWorld::isNewcomerRun())
+        pet = layer->addChild(make<Pet>(playerType), {.z = kPlayerZ + 1});
     loadArmature();
     setScale(1);
     applyBonuses();
