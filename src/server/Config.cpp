@@ -1,9 +1,11 @@
 #include "server/Config.h"
 
+#include "server/protocol/ParseJson.h"
+
 #include <fmt/format.h>
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -18,6 +20,10 @@ constexpr std::size_t kDailyTargets = 5;
 constexpr std::size_t kMaxTaskRewards = 2;
 constexpr std::size_t kMaxTaskLevels = 6;
 constexpr int kLevels = 20;
+constexpr int kBossLevels[] = {5, 12, 20}; // beating a boss saves no progress
+constexpr std::size_t kMaxCodeDigits = 6;
+constexpr int kMaxNumber = 100'000'000; // the game sums the weights of eight items
+constexpr std::size_t kMaxTextBytes = 600;
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 template <typename Enum>
@@ -43,13 +49,15 @@ const Value& member(const Value& object, const char* key) {
 
 int positive(const Value& object, const char* key) {
     const Value& value = member(object, key);
-    require(value.IsInt() && value.GetInt() > 0, key, "must be a whole number above 0");
+    require(value.IsInt() && value.GetInt() > 0 && value.GetInt() <= kMaxNumber, key,
+            fmt::format("must be a whole number from 1 to {}", kMaxNumber));
     return value.GetInt();
 }
 
 std::string text(const Value& object, const char* key) {
     const Value& value = member(object, key);
     require(value.IsString(), key, "must be a text");
+    require(value.GetStringLength() <= kMaxTextBytes, key, "is too long");
     return value.GetString();
 }
 
@@ -82,11 +90,15 @@ Reward readReward(const Value& value) {
 }
 
 Task readTask(const Value& value) {
-    return {.kind = named(value, "kind", kTaskKinds),
-            .parameter = positive(value, "goal"),
-            .text = text(value, "text"),
-            .levels = list(value, "levels", 0, kMaxTaskLevels, readLevel),
-            .rewards = list(value, "rewards", 1, kMaxTaskRewards, readReward)};
+    const Task task{.kind = named(value, "kind", kTaskKinds),
+                    .parameter = positive(value, "goal"),
+                    .text = text(value, "text"),
+                    .levels = list(value, "levels", 0, kMaxTaskLevels, readLevel),
+                    .rewards = list(value, "rewards", 1, kMaxTaskRewards, readReward)};
+    if (task.kind == TaskKind::Level)
+        require(task.parameter <= kLevels && std::ranges::count(kBossLevels, task.parameter) == 0, "goal",
+                "must be a level without a boss");
+    return task;
 }
 
 DailyTarget readDailyTarget(const Value& value) {
@@ -113,7 +125,10 @@ WheelConfig readWheel(const Value& value) {
 }
 
 auto readCode(const Value& value) {
-    return std::pair(text(value, "code"), list(value, "rewards", 1, kRewardTypes.size(), readReward));
+    const std::string code = text(value, "code");
+    require(!code.empty() && code.size() <= kMaxCodeDigits && code.find_first_not_of("0123456789") == code.npos, "code",
+            "must be one to six digits");
+    return std::pair(code, list(value, "rewards", 1, kRewardTypes.size(), readReward));
 }
 
 Config readConfig(const Value& root) {
@@ -131,9 +146,8 @@ rapidjson::Document parseFile(const std::filesystem::path& file) {
     if (!stream) throw std::runtime_error("cannot be read");
     const std::string source(std::istreambuf_iterator<char>(stream), {});
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseValidateEncodingFlag>(source.c_str()).HasParseError())
-        throw std::runtime_error(fmt::format("at byte {}: {}", document.GetErrorOffset(),
-                                             rapidjson::GetParseError_En(document.GetParseError())));
+    if (const auto result = parseJson(source, document); result.IsError())
+        throw std::runtime_error(fmt::format("at byte {}: {}", result.Offset(), GetParseError_En(result.Code())));
     return document;
 }
 

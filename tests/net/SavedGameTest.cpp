@@ -30,7 +30,7 @@ void scramble(int round) {
             if (auto* cell = std::get_if<int*>(&piece.cells[i]))
                 **cell = bounds.most == Bounds{}.most ? 100 + step : bounds.most - step % 2;
             if (auto* cell = std::get_if<bool*>(&piece.cells[i])) **cell = bounds.least == 1 || step % 2 == 1;
-            if (auto* cell = std::get_if<float*>(&piece.cells[i])) **cell = i == 0 ? 1e6f : 0.035f * step;
+            if (auto* cell = std::get_if<float*>(&piece.cells[i])) **cell = i == 0 ? 1e-6f : 0.035f * step;
             if (auto* cell = std::get_if<std::string*>(&piece.cells[i])) **cell = fmt::format("星\"{}%=", round);
         }
     }
@@ -126,7 +126,10 @@ TEST_F(ClientTest, ARestoreTakesOnlyWhatFits) {
         {1, R"("playerIdData":-1)"},
         {2, R"("playerLevelData":[16,0])"},
         {3, R"("attributeLevelData":[4,-1])"},
-        {4, R"("attributeAddData":[1e39,true])"},
+        {0, R"("itemData":[-1])"},
+        {4, R"("attributeAddData":[1e39,true,1e9,-1])"},
+        {31, R"("nickName":"\udc00")"},
+        {34, R"("levelPassData":[2147483647])"},
         {5, R"("attributePropIndexData":[4,-2])"},
         {6, R"("playerSkillData":[4])"},
         {7, R"("playerSkillActiveData":[1])"},

@@ -27,14 +27,14 @@ TEST_F(ClientTest, BodiesAreSignedAndNeverEncoded) {
 
     std::vector<std::string> sent;
     for (const auto& request : server.received()) sent.push_back(request.path + " " + request.body);
-    EXPECT_THAT(sent, testing::ElementsAre("/qzx41/User/GetUserTaskInfo userID=a&sign=",
-                                           "/qzx41/User/LoginUser loginUserID=a&platform=",
-                                           "/qzx41/User/SaveNickName userID=a&sign=900150&nickName=星光 100%",
-                                           "/qzx41/User/GetScoreRank userID=a&sign=900150&type=0&skipNum=9&pageSize=4",
-                                           "/qzx41/Roulette/GetAwardHis userID=a&sign=900150&pageSize=10&skipNum=20",
-                                           "/qzx41/User/SaveScore userID=a&sign=900150&type=1&score=250&isApend=false",
-                                           "/qzx41/Roulette/GetAwardBoard timeStamp=12",
-                                           R"(/qzx41/User/SaveGameData userID=a&sign=900150&type=30&gameData={"type":30})"));
+    EXPECT_THAT(sent, testing::ElementsAre(
+                          "/qzx41/User/GetUserTaskInfo userID=a&sign=", "/qzx41/User/LoginUser loginUserID=a&platform=",
+                          "/qzx41/User/SaveNickName userID=a&sign=900150&nickName=星光 100%",
+                          "/qzx41/User/GetScoreRank userID=a&sign=900150&type=0&skipNum=9&pageSize=4",
+                          "/qzx41/Roulette/GetAwardHis userID=a&sign=900150&pageSize=10&skipNum=20",
+                          "/qzx41/User/SaveScore userID=a&sign=900150&type=1&score=250&isApend=false",
+                          "/qzx41/Roulette/GetAwardBoard timeStamp=12",
+                          R"(/qzx41/User/SaveGameData userID=a&sign=900150&type=30&gameData={"type":30})"));
 }
 
 TEST_F(ClientTest, EveryFailureEndsOnTheErrorScreen) {
@@ -50,9 +50,11 @@ TEST_F(ClientTest, EveryFailureEndsOnTheErrorScreen) {
     };
     expectErrorFrom(refusingAddress(), "refused");
     expectErrorFrom(ScriptedServer(500, R"({"Result":0})").url, "HTTP 500");
-    for (const std::string body : {"", "<html>", "[0]", "{}", R"({"Result":"0"})", R"({"Result":-1})", R"({"Result":0)"})
+    for (const std::string body :
+         {"", "<html>", "[0]", "{}", R"({"Result":"0"})", R"({"Result":-1})", R"({"Result":0)"})
         expectErrorFrom(ScriptedServer(200, body).url, body);
     expectErrorFrom(ScriptedServer(200, std::string(1'000'000, '[')).url, "deep nesting");
+    expectErrorFrom(ScriptedServer(200, R"({"Result":0,"\"\\":1.00000000001e-2147483639})").url, "wild exponent");
 
     const ScriptedServer silent([&](const auto&, auto&) { silent.hang(); });
     HttpClient::get().setTimeouts(100ms, 100ms);
@@ -81,8 +83,8 @@ TEST_F(ClientTest, ADownloadIsKeptOnlyWhenItDecodesAndAlwaysCountsAsAnswered) {
         std::string bytes, name;
         bool isKept;
     } downloads[] = {
-        {200, picture, "treasureScene/whole.png", true}, {200, picture.substr(0, 40), "treasureScene/cut.png", false},
-        {404, picture, "treasureScene/gone.png", false}, {200, font, "treasureScene/whole.fnt", true},
+        {200, picture, "treasureScene/whole.png", true},  {200, picture.substr(0, 40), "treasureScene/cut.png", false},
+        {404, picture, "treasureScene/gone.png", false},  {200, font, "treasureScene/whole.fnt", true},
         {200, "<html>", "treasureScene/page.fnt", false},
     };
     for (const auto& [status, bytes, name, isKept] : downloads) {

@@ -18,6 +18,7 @@ TEST_F(ServerTest, MalformedRequestsAreRefusedAndChangeNothing) {
         {"User/SaveGameData", "&type=1&gameData={}\0x"s},
         {"User/SaveGameData", "&type=1&gameData={\"a\":\"\xff\"}"},
         {"User/SaveGameData", "&type=1&gameData=" + std::string(8000, '[')},
+        {"User/SaveGameData", "&type=1&gameData={\"a\":1.00000000001e-2147483639}"},
         {"User/SaveGameData", "&type=1 OR 1&gameData={}"},
         {"User/SaveScore", "&type=0&score=-5&isApend=true"},
         {"User/SaveScore", "&type=0&score=99999999999&isApend=true"},
@@ -87,6 +88,8 @@ TEST_F(ServerTest, ABusyPortOrAFaultyConfigurationStopsTheStartWithTheReason) {
         {"\"crabs\"", "\"dragons\"", "dragons"},
         {"\"tag\": 2,", "\"tag\": 1,", "used twice"},
         {"\"weight\": 22", "\"weight\": -1", "weight"},
+        {"\"level\", \"goal\": 2,", "\"level\", \"goal\": 5,", "without a boss"},
+        {"202688", "ABC", "digits"},
         {"\"dailyTargets\": [", "\"dailyTargets\": [{},", "at most 5"},
     };
     for (const auto& edit : edits) {

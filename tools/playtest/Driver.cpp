@@ -8,10 +8,23 @@
 using namespace engine;
 
 namespace playtest {
+namespace {
+
+void waitForEveryAnswer() {
+    if (!HttpClient::get().waitForTransfers(std::chrono::minutes(5))) throw Failure("a request never ended");
+}
+
+std::function<void()> waitForServer = waitForEveryAnswer;
+
+} // namespace
+
+void setWaitForServer(std::function<void()> wait) {
+    waitForServer = wait ? std::move(wait) : waitForEveryAnswer;
+}
 
 void step(int frames) {
     for (int i = 0; i < frames && !Director::get().hasEnded(); ++i) {
-        if (!HttpClient::get().waitForTransfers(std::chrono::minutes(5))) throw Failure("a request never ended");
+        waitForServer();
         Director::get().step();
     }
 }

@@ -21,6 +21,8 @@ struct Failure : std::runtime_error {
 
 /// Steps that many frames. Time stands still while a request is in flight, so its answer is there by the next frame.
 void step(int frames = 1);
+/// Has `step` call this before each frame in place of that waiting, to play on a slow line; none restores it.
+void setWaitForServer(std::function<void()> wait);
 /// Steps until `isDone`; false if that takes more than `frames`, or the game ends first.
 bool stepUntil(const std::function<bool()>& isDone, int frames);
 

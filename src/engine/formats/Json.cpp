@@ -2,8 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/formats/JsonText.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include <cmath>
@@ -16,9 +16,7 @@ bool Json::readFile(std::string_view file, const std::function<void(Json)>& use)
     const auto bytes = files::read(file);
     if (!bytes) return false;
     try {
-        rapidjson::Document document;
-        // Iterative, so that no depth of brackets can overflow the stack.
-        document.Parse<rapidjson::kParseIterativeFlag>(bytes->c_str());
+        const rapidjson::Document document = parseJson(*bytes);
         if (document.HasParseError()) throw Error(rapidjson::GetParseError_En(document.GetParseError()));
         use(Json(document, "the file"));
         return true;

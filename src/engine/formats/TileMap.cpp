@@ -22,6 +22,7 @@ using Bytes = std::vector<unsigned char>;
 /// Bounds what a hostile header can make us allocate, over all layers.
 constexpr std::size_t kMostCells = std::size_t{1} << 24;
 constexpr float kFarthestObject = 1e8f;
+constexpr int kLargestProperty = 1'000'000;
 /// The top four bits of an id say how the editor flips the tile.
 constexpr std::uint32_t kIdMask = 0x0fffffff;
 constexpr std::size_t kBytesPerId = 4;
@@ -107,6 +108,7 @@ TileMap readMap(pugi::xml_node root) {
                 .tileSize = {static_cast<float>(root.attribute("tilewidth").as_int()),
                              static_cast<float>(root.attribute("tileheight").as_int())}};
     require(map.columns > 0 && map.rows > 0 && map.tileSize.width > 0 && map.tileSize.height > 0, "not a tile map");
+    require(map.width() < kFarthestObject && map.rows * map.tileSize.height < kFarthestObject, "the map is too large");
     const std::size_t cells = static_cast<std::size_t>(map.columns) * map.rows;
 
     for (const auto layer : root.children("layer")) {
@@ -128,7 +130,7 @@ int TileMap::Object::integer(std::string_view key) const {
     int value = 0;
     if (const auto found = properties.find(key); found != properties.end())
         std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
+    return std::clamp(value, -kLargestProperty, kLargestProperty);
 }
 
 std::optional<TileMap> TileMap::load(std::string_view file) {

@@ -22,7 +22,7 @@ struct TileMap {
         Vec2 position; ///< its bottom-left corner
         std::map<std::string, std::string, std::less<>> properties;
 
-        /// A missing property reads as 0.
+        /// Small enough to do sums with. A missing property reads as 0.
         int integer(std::string_view key) const;
     };
 

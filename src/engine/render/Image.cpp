@@ -12,6 +12,37 @@ namespace {
 
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr std::uint32_t kLongestSide = 4096;
+
+/// What lies beyond the end reads as zeros.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + size; ++i)
+        value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
+    return value;
+}
+
+// The decoders take all the memory that a header asks for before they see a pixel, so the header is read first.
+
+bool isModestPng(std::string_view bytes) {
+    constexpr std::size_t kHeaderName = 12, kWidth = 16, kHeight = 20;
+    return bytes.find("IHDR") == kHeaderName && bigEndian(bytes, kWidth, 4) <= kLongestSide &&
+           bigEndian(bytes, kHeight, 4) <= kLongestSide;
+}
+
+bool isModestJpeg(std::string_view bytes) {
+    constexpr std::uint32_t kBaselineFrame = 0xFFC0, kProgressiveFrame = 0xFFC2;
+    constexpr std::size_t kHeight = 5, kWidth = 7;
+    // A segment is a marker and a length, of two bytes each.
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xFF; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
+            return bigEndian(bytes, at + kHeight, 2) <= kLongestSide &&
+                   bigEndian(bytes, at + kWidth, 2) <= kLongestSide;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Image> takeSurface(SDL_Surface* surface) {
@@ -31,9 +62,9 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     // Downloads come through here too, so the library's other decoders are kept out of reach.
-    SDL_Surface* surface = IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                           : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                               : nullptr;
+    SDL_Surface* surface = IMG_isPNG(stream) && isModestPng(bytes)    ? IMG_LoadPNG_RW(stream)
+                           : IMG_isJPG(stream) && isModestJpeg(bytes) ? IMG_LoadJPG_RW(stream)
+                                                                      : nullptr;
     SDL_RWclose(stream);
     return takeSurface(surface);
 }

@@ -19,7 +19,7 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
 
-    /// Decodes the bytes of a PNG or JPEG file.
+    /// Decodes the bytes of a PNG or JPEG file of at most 4096 pixels a side.
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 

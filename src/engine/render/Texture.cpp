@@ -70,11 +70,11 @@ Ref<Texture> textures::load(std::string_view file) {
     const auto bytes = files::read(file);
     if (!bytes) return nullptr;
     auto image = Image::decode(*bytes);
-    if (!image) {
-        reportFault(file, "not a whole PNG or JPEG picture");
-        return nullptr;
-    }
-    return cache.emplace(file, make<Texture>(std::move(*image), formatOfNewTextures)).first->second;
+    if (!image) reportFault(file, "not a whole PNG or JPEG picture");
+    // A broken picture is remembered too, or every coin that shows it would decode it again.
+    Ref<Texture>& texture = cache[std::string(file)];
+    if (image) texture = make<Texture>(std::move(*image), formatOfNewTextures);
+    return texture;
 }
 
 bool textures::isCached(std::string_view file) {
@@ -90,7 +90,7 @@ void textures::clear() {
 }
 
 void textures::removeUnused() {
-    std::erase_if(cache, [](const auto& entry) { return !entry.second->isShared(); });
+    std::erase_if(cache, [](const auto& entry) { return !entry.second || !entry.second->isShared(); });
 }
 
 void textures::setDefaultFormat(PixelFormat format) {

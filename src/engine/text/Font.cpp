@@ -37,9 +37,10 @@ Ref<Font> Font::characterMap(std::string_view file, Size cell, char first) {
 
 Ref<Font> Font::cached(const std::string& key, const std::function<Ref<Font>()>& load) {
     static auto& fonts = *new std::map<std::string, Ref<Font>>;
-    Ref<Font>& font = fonts[key];
-    if (!font) font = load();
-    return font;
+    // A broken font is remembered too, or every label would read it again.
+    const auto [entry, isNew] = fonts.try_emplace(key);
+    if (isNew) entry->second = load();
+    return entry->second;
 }
 
 const Glyph* Font::glyph(char32_t character) {

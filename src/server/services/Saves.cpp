@@ -1,6 +1,6 @@
 #include "server/services/Services.h"
 
-#include <rapidjson/document.h>
+#include "server/protocol/ParseJson.h"
 
 namespace server::saves {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kHeroineLevelsType = 2;
 
 rapidjson::Document parse(const std::string& json) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+    parseJson(json, document);
     return document;
 }
 

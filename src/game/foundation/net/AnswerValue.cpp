@@ -1,10 +1,9 @@
 #include "game/foundation/net/AnswerValue.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 #include <rapidjson/document.h>
-
-#include <cmath>
 
 namespace game {
 
@@ -42,10 +41,10 @@ std::optional<int> AnswerValue::integer(Bounds bounds) const {
     return value->GetInt();
 }
 
-std::optional<float> AnswerValue::real() const {
+std::optional<float> AnswerValue::real(Bounds bounds) const {
     if (!value) return 0.0f;
     if (!value->IsNumber()) return refuse("is no number");
-    if (std::abs(value->GetDouble()) > std::numeric_limits<float>::max()) return refuse("is out of bounds");
+    if (value->GetDouble() < bounds.least || value->GetDouble() > bounds.most) return refuse("is out of bounds");
     return value->GetFloat();
 }
 
@@ -56,9 +55,14 @@ std::optional<bool> AnswerValue::flag() const {
 }
 
 std::optional<std::string> AnswerValue::text() const {
+    constexpr std::size_t kMostBytes = 1000;
     if (!value) return "";
     if (!value->IsString()) return refuse("is no text");
-    return value->GetString();
+    if (value->GetStringLength() > kMostBytes) return refuse("is too long");
+    // The server would refuse such a nickname when it is uploaded again.
+    const std::string text = value->GetString();
+    if (engine::utf8::encode(engine::utf8::decode(text)) != text) return refuse("is not UTF-8");
+    return text;
 }
 
 std::nullopt_t AnswerValue::refuse(std::string_view reason) const {

@@ -11,13 +11,15 @@
 
 namespace game {
 
-/// The whole numbers that the game can use in some place, both ends included.
+/// The numbers that the game can use in some place, both ends included.
 struct Bounds {
     int least = std::numeric_limits<int>::min();
     int most = std::numeric_limits<int>::max();
 };
 
 constexpr Bounds kNotNegative{.least = 0};
+/// For what the game counts on from: more than any play reaches, and far enough from where an int ends.
+constexpr Bounds kCountable{0, 1'000'000'000};
 
 /// A place in an answer of the server, safe to read whatever was sent. What is missing reads as 0 or empty.
 /// What has the wrong type or is out of bounds reads as nothing, and the log names its key but never its value.
@@ -37,8 +39,9 @@ public:
     bool isObject() const;
 
     std::optional<int> integer(Bounds bounds = {}) const;
-    std::optional<float> real() const;
+    std::optional<float> real(Bounds bounds = {}) const;
     std::optional<bool> flag() const;
+    /// Always UTF-8, and no longer than a screen could show.
     std::optional<std::string> text() const;
 
     /// These leave `target` alone when the value cannot be taken.

@@ -4,13 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Md5.h"
+#include "engine/formats/JsonText.h"
 #include "game/foundation/net/AnswerReaders.h"
 #include "game/foundation/net/RequestTags.h"
 #include "game/home/DailyAwardScene.h"
 #include "game/home/NameScene.h"
 #include "game/home/settings/ExchangeScene.h"
-
-#include <rapidjson/document.h>
 
 #include <algorithm>
 
@@ -20,6 +19,7 @@ namespace {
 using namespace answers;
 
 constexpr std::size_t kSignatureDigits = 6;
+constexpr std::size_t kMostAwards = 100;
 constexpr int kMaxLoginDays = 1'000'000;
 
 /// A negative "Result" for these is an outcome that the screen deals with, not a broken connection.
@@ -43,7 +43,7 @@ void readAwardCode(const AnswerValue& answer) {
 
     ExchangeScene::awardIdVector.clear();
     ExchangeScene::awardCountVector.clear();
-    for (const AnswerValue& award : answer["ModelObject"]["award"].elements()) {
+    for (const AnswerValue& award : answer["ModelObject"]["award"].elements(kMostAwards)) {
         const auto id = award["AwardID"].integer();
         const auto count = award["AwardCount"].integer(kNotNegative);
         if (!award.isObject() || !id || !count) continue;
@@ -71,9 +71,7 @@ void HttpUtils::handleData(std::string_view tag, std::string_view body) {
         {tags::kDailyTask, When::OnSuccess, readDailyTask},
     };
 
-    // Parsed without recursion, so that no depth of nesting can overflow the stack.
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(std::string(body).c_str());
+    const rapidjson::Document document = parseJson(std::string(body));
     const AnswerValue answer(document);
     const auto result = answer["Result"].isPresent() ? answer["Result"].integer() : std::nullopt;
     if (!result || (*result < 0 && std::ranges::count(kMayBeRefused, tag) == 0)) {

@@ -14,9 +14,6 @@ using enum RankScene::Asker;
 constexpr int kLobbyRows = 8;
 constexpr int kResultRows = 10;
 
-/// Leaves room for the screens to count on from a place.
-constexpr Bounds kPlaces{0, 1'000'000'000};
-
 std::vector<RankRow> rowsOf(const AnswerValue& answer, int room) {
     std::vector<RankRow> rows;
     for (const AnswerValue& entry : answer["rank"].elements(room)) {
@@ -30,7 +27,7 @@ std::vector<RankRow> rowsOf(const AnswerValue& answer, int room) {
 }
 
 void readLastPage(const AnswerValue& answer, int rowsPerPage, int& lastPage) {
-    if (const auto players = answer["itemCount"].integer(kPlaces)) lastPage = *players / rowsPerPage;
+    if (const auto players = answer["itemCount"].integer(kCountable)) lastPage = *players / rowsPerPage;
 }
 
 void fillRankings(const AnswerValue& answer) {
@@ -59,7 +56,7 @@ void fillEndlessResults(const AnswerValue& answer) {
 void readOwnScore(const AnswerValue& answer) {
     switch (static_cast<int>(RankScene::rankType)) {
     case kRankings:
-        answer["rank"].readInto(RankScene::myRank, kPlaces);
+        answer["rank"].readInto(RankScene::myRank, kCountable);
         answer["score"].readInto(RankScene::myRankScore);
         break;
     case kEndlessLobby:
@@ -67,7 +64,7 @@ void readOwnScore(const AnswerValue& answer) {
         EndlessScene::showMyScore();
         break;
     case kEndlessResults:
-        answer["rank"].readInto(EndlessResultScene::myRank, kPlaces);
+        answer["rank"].readInto(EndlessResultScene::myRank, kCountable);
         answer["score"].readInto(RankScene::myEndlessRankScore);
         break;
     }

@@ -41,8 +41,8 @@ void read(const AnswerValue& value, Bounds bounds, bool& cell) {
         cell = flag;
 }
 
-void read(const AnswerValue& value, Bounds, float& cell) {
-    cell = value.real().value_or(cell);
+void read(const AnswerValue& value, Bounds bounds, float& cell) {
+    cell = value.real(bounds).value_or(cell);
 }
 
 void read(const AnswerValue& value, Bounds, std::string& cell) {

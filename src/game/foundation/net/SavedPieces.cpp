@@ -51,15 +51,25 @@ Cells firstColumn(Rows& rows) {
     return cells;
 }
 
-// Bounds for the values that the screens use as an index.
+// Bounds for the values that the screens use as an index or do sums with.
 
 template <int Least, int Most>
 Bounds between(std::size_t) {
     return {Least, Most};
 }
 
-Bounds notNegative(std::size_t) {
+/// A currency stops by itself where an int ends.
+Bounds balance(std::size_t) {
     return kNotNegative;
+}
+
+Bounds count(std::size_t) {
+    return kCountable;
+}
+
+/// A share or a few seconds; the largest that can be earned is 3.
+Bounds bonus(std::size_t) {
+    return {0, 10};
 }
 
 Bounds characterLevel(std::size_t character) {
@@ -79,45 +89,45 @@ Bounds firstIsAlwaysOpen(std::size_t index) {
 std::span<const SavedPiece> savedPieces() {
     using enum GameData;
     static const SavedPiece kPieces[] = {
-        {Items, "itemData", all(HttpUtils::itemNum)},
+        {Items, "itemData", all(HttpUtils::itemNum), balance},
         {PlayerType, "playerIdData", all(Globe::playerType), between<0, kCharacterCount - 1>},
         {PlayerLevels, "playerLevelData", all(Player::playerLv), characterLevel},
         {AttributeLevels, "attributeLevelData", all(Player::levelCount), attributeStars},
-        {AttributeBonuses, "attributeAddData", all(Player::propAdd)},
+        {AttributeBonuses, "attributeAddData", all(Player::propAdd), bonus},
         {AttributeIndex, "attributePropIndexData", all(TalentScene::propIndex), between<-1, kAttributes - 1>},
         {SkillLevels, "playerSkillData", firstColumn(Player::skillActiveNum), between<0, kSkills>},
         {SkillsActive, "playerSkillActiveData", all(Player::playerSkillActive)},
-        {MagicBooks, "playerMagicData", all(Player::allMagicNum)},
+        {MagicBooks, "playerMagicData", all(Player::allMagicNum), balance},
         {WornDress, "dressIdData", all(Player::playerDressID), between<0, kDresses - 1>},
-        {DressBonuses, "dressAddData", all(Player::dressAdd)},
-        {DressStones, "dressNeedMagicData", all(Player::curMagicStones), notNegative},
-        {AllMagicStones, "dressAllMagicData", all(Player::collectAllMagicStones), notNegative},
-        {TierMagicStones, "dressCurMagicData", all(Player::collectCurMagicStones), notNegative},
-        {MysticalDressStones, "dressSecretRoleMagicData", all(Player::mysticalDressStones), notNegative},
+        {DressBonuses, "dressAddData", all(Player::dressAdd), bonus},
+        {DressStones, "dressNeedMagicData", all(Player::curMagicStones), count},
+        {AllMagicStones, "dressAllMagicData", all(Player::collectAllMagicStones), count},
+        {TierMagicStones, "dressCurMagicData", all(Player::collectCurMagicStones), count},
+        {MysticalDressStones, "dressSecretRoleMagicData", all(Player::mysticalDressStones), count},
         {DressesBought, "dressActiveData", all(Player::dressActive)},
         {DressesWornOnce, "dressUpData", all(Player::isDressUp)},
         {PetsOwned, "petData", all(Pet::isHasPet)},
-        {PetFragments, "petFragData", firstColumn(Pet::petNeedFragment), notNegative},
-        {PetRewards, "petRewardData", all(Pet::reward)},
+        {PetFragments, "petFragData", firstColumn(Pet::petNeedFragment), count},
+        {PetRewards, "petRewardData", all(Pet::reward), bonus},
         {LevelsUnlocked, "levelUnlockData", all(SelectMapScene::completed), firstIsAlwaysOpen},
         {LevelStoneCounts, "levelMagicNumData", all(SelectMapScene::magicAllNum), between<0, kStonesPerLevel>},
         {LevelStones, "levelHasMagicData", all(SelectMapScene::hasMagic)},
         {MainTasks, "levelMainTaskData", all(SelectMapScene::mainTaskCompleted)},
         {BranchTasks, "levelBranchTaskData", all(SelectMapScene::isFirstCompleted)},
         {CharactersUnlocked, "playerUnlockData", all(SelectRoleScene::playerUnlock)},
-        {LoginDays, "playerLoginDayData", all(SelectRoleScene::continueLoginDay)},
-        {MysteryBoxes, "treasureNumData", all(TreasureScene::treasureNum), notNegative},
-        {GoldBoxes, "treasureGoldNumData", all(TreasureScene::goldBoxNum), notNegative},
+        {LoginDays, "playerLoginDayData", all(SelectRoleScene::continueLoginDay), count},
+        {MysteryBoxes, "treasureNumData", all(TreasureScene::treasureNum), count},
+        {GoldBoxes, "treasureGoldNumData", all(TreasureScene::goldBoxNum), count},
         {Tutorial, "tutorialData", all(MainScene::tutorial)},
         {NickName, "nickName", all(NameScene::userName)},
         {FieldStones, "levelCollectData", all(SelectMapScene::collectNum)},
-        {LevelAttempts, "levelPassData", all(SelectMapScene::passLevelNum)},
+        {LevelAttempts, "levelPassData", all(SelectMapScene::passLevelNum), count},
         {FontType, "fontTypeData", all(NameScene::showFontType)},
         {GotAllItems, "isGotAllItem", all(ResultScene::isGotAllItem)},
-        {EndlessProps, "endlessData", all(EnterEndlessScene::endlessProp)},
-        {PetRescues, "petRescueNumData", firstColumn(Pet::rescuePlayerNum)},
+        {EndlessProps, "endlessData", all(EnterEndlessScene::endlessProp), count},
+        {PetRescues, "petRescueNumData", firstColumn(Pet::rescuePlayerNum), count},
         {BoardIndex, "boardIndex", all(ResultScene::boardIndex), between<0, kItemBoards - 1>},
-        {RunStars, "currentItemGotStarNum", all(GameScene::currentGotStar), notNegative},
+        {RunStars, "currentItemGotStarNum", all(GameScene::currentGotStar), between<0, kStonesPerLevel>},
     };
     return kPieces;
 }

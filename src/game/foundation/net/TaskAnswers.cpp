@@ -37,7 +37,7 @@ std::vector<DailyBox> boxesOf(const AnswerValue& answer) {
 
 void readTaskGroup(const AnswerValue& answer) {
     const AnswerValue task = answer["ModelObject"];
-    task.at(Progress).readInto(TaskScene::currentTaskProgress, kNotNegative);
+    task.at(Progress).readInto(TaskScene::currentTaskProgress, kCountable);
     task.at(Id).readInto(TaskScene::taskId);
     task.at(Kind).readInto(TaskScene::taskType);
     task.at(Parameter).readInto(TaskScene::taskMapIndex, kNotNegative);
@@ -52,8 +52,8 @@ void readTaskGroup(const AnswerValue& answer) {
 }
 
 void readDailyTask(const AnswerValue& answer) {
-    answer["AwardedNum"].readInto(TaskScene::getAwardTimes, kNotNegative);
-    answer["ResultNow"].readInto(TaskScene::currentDailyRunDistance, kNotNegative);
+    answer["AwardedNum"].readInto(TaskScene::getAwardTimes, kCountable);
+    answer["ResultNow"].readInto(TaskScene::currentDailyRunDistance, kCountable);
 
     const int next = std::min(TaskScene::getAwardTimes, tasks::kDailyBoxes - 1);
     answer["Award"].at(next).at(0).readInto(TaskScene::dailyAwardType);

@@ -1,5 +1,6 @@
 #include "game/foundation/net/AnswerReaders.h"
 
+#include "engine/core/Log.h"
 #include "game/home/treasure/RecordScene.h"
 #include "game/home/treasure/TreasureScene.h"
 
@@ -12,6 +13,7 @@ namespace game::answers {
 namespace {
 
 constexpr std::size_t kWheelSlots = PrizeWheel::kPositions;
+constexpr std::size_t kMostNewDraws = 100;
 
 // The draw sums the weights, and counts the wait in frames.
 constexpr Bounds kWeights{0, Bounds{}.most / kWheelSlots};
@@ -55,6 +57,7 @@ std::string prizeOf(const AnswerValue& draw) {
 
 void readWheel(const AnswerValue& answer) {
     answer["LeftSec4Free"].readInto(TreasureScene::curTime, kWaitSeconds);
+    log("TreasureScene::curTime ==============={}", TreasureScene::curTime);
     TreasureScene::leftPropVector.clear();
     appendItems(answer["ItemBase"], kWheelSlots, TreasureScene::leftPropVector);
     appendItems(answer["ItemTemp"], kWheelSlots, TreasureScene::leftPropVector);
@@ -71,7 +74,7 @@ void readDrawReport(const AnswerValue& answer) {
 }
 
 void readDrawRecords(const AnswerValue& answer) {
-    answer["itemCount"].readInto(RecordScene::treasureRecordAllNum, kNotNegative);
+    answer["itemCount"].readInto(RecordScene::treasureRecordAllNum, kCountable);
     RecordScene::treasureRecordVector.clear();
     for (const AnswerValue& draw : answer["hisList"].elements(RecordScene::kLinesAPage))
         RecordScene::treasureRecordVector.push_back(
@@ -80,7 +83,7 @@ void readDrawRecords(const AnswerValue& answer) {
 
 void readAwardBoard(const AnswerValue& answer) {
     answer["timeStamp"].readInto(TreasureScene::timeStamp);
-    for (const AnswerValue& draw : answer["hisList"].elements()) {
+    for (const AnswerValue& draw : answer["hisList"].elements(kMostNewDraws)) {
         TreasureScene::playerPropDescVector.push_back(fmt::format("[{}]", draw.at(Winner).text().value_or("")));
         TreasureScene::playerPropDescVector1.push_back(prizeOf(draw));
     }
