@@ -91,7 +91,8 @@ void SelectMapScene::createBoard(int level) {
                  .checkX = 314,
                  .stonesX = 360,
                  .hint = {board->getWidth() / 2, 15},
-                 .hintFont = fonts::wb27()});
+                 .hintFont = fonts::wb27(),
+                 .hintScale = fonts::kCompact});
     boards.replaceBy(board);
 }
 

@@ -27,7 +27,7 @@ DrawButtons::DrawButtons(Node* panel)
     token = addSprite(priceBoard, "treasureScene/ui/token.png", {.at = {35, 20}});
     addLabel(token, fonts::wb27(), std::to_string(PrizeWheel::kDrawPrice), {.at = {80, 20}});
     freeLabel = addLabel(priceBoard, fonts::wb27(), "免费", {.at = {90, 20}});
-    waitLabel = addLabel(panel, fonts::wb27(), "", {.at = {634, 100}});
+    waitLabel = addLabel(panel, fonts::wb27(), "", {.at = {634, 100}, .scale = fonts::kCompact});
     showWait(0);
 }
 

@@ -32,7 +32,7 @@ void addBranchTask(Node* parent, int levelIndex, const TaskRowLayout& layout) {
     addSprite(parent, branchRewardPicture(levelIndex, isRepeat),
               {.at = {layout.iconX, layout.branchY}, .scale = 0.35f});
     addLabel(parent, layout.hintFont, isRepeat ? "重复闯关可以获得神秘宝箱" : "完成任务有机会获得精灵碎片",
-             {.at = layout.hint});
+             {.at = layout.hint, .scale = layout.hintScale});
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct TaskRowLayout {
     float stonesX;
     Vec2 hint;
     Ref<Font> hintFont;
+    float hintScale = 1;
 };
 
 /// Shows a level's main task, its branch task with the reward that it would bring, and its magic stones.
