@@ -46,7 +46,8 @@ void Monkey::followAWhim() {
     if (whim < 7) return mash(below(240));
     if (whim < 8) return tap(Key::Back, below(120));
     if (whim < 9) return tap(Key::Ok, below(120));
-    wait(below(240));
+    // Now and then long enough for her to fall, and for the offer of a revive to run out.
+    wait(isOn("GameScene") && oneIn(2) ? 900 : below(240));
 }
 
 void Monkey::mash(int frames) {
