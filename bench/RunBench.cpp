@@ -1,23 +1,16 @@
 // What a run costs: a step, a drawn frame, a loading step, and whether an endless run grows dearer as it goes.
 
 #include "Graphics.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "Session.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Build.h"
-#include "game/foundation/Application.h"
 #include "game/foundation/net/HttpUtils.h"
-#include "game/home/MainScene.h"
-#include "game/home/NameScene.h"
 #include "game/run/GameScene.h"
 #include "game/setup/SelectMapScene.h"
 #include "game/setup/rules/LevelTable.h"
-#include "game/world/player/Pet.h"
 #include "playtest/Driver.h"
 #include "playtest/autopilot/Autopilot.h"
 #include "playtest/autopilot/Trial.h"
-#include "shell/desktop/DesktopGame.h"
-#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,29 +24,6 @@ namespace {
 constexpr int kMinute = 60 * kFramesPerSecond;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
 constexpr int kEndlessRun = -1;
-
-/// The launched game, with a named player whose pet rescues her as often as need be.
-struct Session {
-    Session() {
-        setLogSink([](std::string_view) {});
-        setClock([] { return 1; });
-        Application::launch({.edition = 4});
-        playtest::step(20);
-        NameScene::userName = "bench";
-        MainScene::tutorial.fill(false);
-        Pet::isHasPet[0] = true;
-        Pet::rescuePlayerNum[0][0] = 10000;
-    }
-
-    TempFolder folder;
-    shell::Options options = [this] {
-        shell::Options value;
-        value.dataDir = folder.path;
-        value.resources = CRYSTAL_RESOURCES;
-        return value;
-    }();
-    shell::DesktopGame desktop{options};
-};
 
 /// The processor time of one step, so that a worst case is the game's own and not a neighbour's on the machine.
 double stepMilliseconds() {
@@ -113,7 +83,7 @@ double busiestMedian(const std::vector<double>& costs) {
 
 /// Limits: 1 % of a frame at the median of the busiest stretch, 25 % at worst.
 void RunStep(benchmark::State& state) {
-    const Session session;
+    const bench::Session session;
     for (auto _ : state) {
         const std::vector<double> costs = leastCosts(static_cast<int>(state.range(0)));
         state.counters["worst_frame"] = static_cast<double>(std::ranges::max_element(costs) - costs.begin());
@@ -125,7 +95,7 @@ void RunStep(benchmark::State& state) {
 /// Limit: 3 times a bare frame of three full-screen layers.
 void RunFrameAgainstBare(benchmark::State& state) {
     constexpr int kSampleEvery = 20;
-    const Session session;
+    const bench::Session session;
     const auto bare = make<Layer>();
     for (int i = 0; i < 3; ++i) addSprite(bare, "globe/bg.png", {.at = kScreenCentre});
     const auto drawBare = [&] {
@@ -154,7 +124,7 @@ void RunFrameAgainstBare(benchmark::State& state) {
 
 /// Limit: 100 ms.
 void RunLoadingStep(benchmark::State& state) {
-    const Session session;
+    const bench::Session session;
     for (auto _ : state) {
         state.range(0) == kEndlessRun ? setUpEndlessRun() : setUpStoryRun(static_cast<int>(state.range(0)));
         MyScene::showScene<GameScene>();
@@ -179,7 +149,7 @@ void EndlessHour(benchmark::State& state) {
         double megabytes;
         double stepMs;
     };
-    const Session session;
+    const bench::Session session;
     for (auto _ : state) {
         startRunning(kEndlessRun);
         playtest::Autopilot pilot;
