@@ -11,7 +11,9 @@ namespace {
 engine::Track lastTrack(const std::string& lines) {
     pugi::xml_document document;
     document.load_string(("<animation name='first' frames='40'>a1 x 99</animation>"
-                          "<animation name='m' like='first'>" + lines + "</animation>").c_str());
+                          "<animation name='m' like='first'>" +
+                          lines + "</animation>")
+                             .c_str());
     const bake::Cast cast{.members = {{.name = "a1", .looks = {"in", "out"}}, {.name = "a2"}}, .unit = {2, -2}};
     return bake::compileMotions(document, cast).back().tracks.back();
 }
@@ -36,7 +38,8 @@ TEST(Motion, LinesBecomeKeys) {
     };
     for (const auto& [lines, expected] : cases) {
         const engine::Track track = lastTrack(lines);
-        for (int i = 0; i < 5; ++i) EXPECT_NEAR(track.valueAt(10.0f * i), expected[i], .05) << lines << " at " << 10 * i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(track.valueAt(10.0f * i), expected[i], .05) << lines << " at " << 10 * i;
     }
     EXPECT_EQ(lastTrack("a1 rotate spin 1").keys.size(), 2) << "a straight line needs no more";
 }

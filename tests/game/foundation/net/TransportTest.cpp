@@ -1,7 +1,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "game/home/NameScene.h"
-#include "net/ClientFixture.h"
+#include "support/ClientFixture.h"
 #include "support/ScriptedServer.h"
 
 namespace game {

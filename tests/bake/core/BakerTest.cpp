@@ -10,7 +10,8 @@ struct Baker : testing::Test, Bakery {};
 
 TEST_F(Baker, RedoesOnlyWhatAChangeReaches) {
     writeArt("_color.svg", "<svg><set color='#f00'/></svg>");
-    writeArt("ui/dot.svg", "<svg width='4' height='4'><include src='_color.svg'/><circle r='2' fill='{{color}}'/></svg>");
+    writeArt("ui/dot.svg",
+             "<svg width='4' height='4'><include src='_color.svg'/><circle r='2' fill='{{color}}'/></svg>");
     writeArt("grey.fsh", "void main() {}");
     writeBundle("<picture out='host.png' size='8'><place picture='ui/dot.png'/></picture>"
                 "<picture out='other.png' size='8'/>");

@@ -1,5 +1,5 @@
-#include "bake/core/Xml.h"
 #include "bake/template/Template.h"
+#include "bake/core/Xml.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

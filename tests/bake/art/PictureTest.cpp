@@ -37,6 +37,16 @@ TEST_F(Baked, PicturesComeAsPngJpegAndGreyTwin) {
     EXPECT_EQ(picture("a.jpg").width, 40);
 }
 
+TEST_F(Baked, AGradientSpansATurnedShapeAsItDoesAnUprightOne) {
+    bakeBundle(R"x(<for turn="0 45"><picture out="{{turn}}.png" size="200,100">
+          <circle cx="50" cy="50" r="40" transform="rotate({{turn}} 50 50)" fill="radial(#f00, #ff000000)"/>
+          <g transform="rotate({{turn}} 150 50)" fill="radial(#f00, #ff000000)"><circle cx="150" cy="50" r="40"/></g>
+        </picture></for>)x");
+    const Image upright = picture("0.png"), turned = picture("45.png");
+    for (const int x : {50, 70, 87, 170, 187}) EXPECT_NEAR(turned.at(x, 50).a, upright.at(x, 50).a, 3) << x;
+    EXPECT_LT(turned.at(87, 50).a, 25);
+}
+
 TEST_F(Baked, FiltersReachBeyondShapesAndPlacedPicturesUncut) {
     bakeBundle(R"x(<picture out="tile.png" size="10"><rect width="10" height="10" fill="#f00"/></picture>
         <picture out="a.png" size="200,100">

@@ -8,7 +8,7 @@
 #include "game/home/treasure/TreasureScene.h"
 #include "game/setup/EndlessResultScene.h"
 #include "game/setup/EndlessScene.h"
-#include "net/ClientFixture.h"
+#include "support/ClientFixture.h"
 
 #include <fmt/format.h>
 

@@ -18,7 +18,7 @@ using testing::StartsWith;
 
 Course compile(const std::string& text) {
     return compileLevel({"test.level", text}, [](const std::string& name) -> std::optional<SourceFile> {
-        const fs::path file = CONTENT_FOLDER "/levels/library/" + name + ".lib";
+        const fs::path file = PROJECT_FOLDER "/content/levels/library/" + name + ".lib";
         if (!fs::exists(file)) return std::nullopt;
         return SourceFile{file.filename(), readFile(file)};
     });

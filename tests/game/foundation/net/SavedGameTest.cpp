@@ -5,7 +5,7 @@
 #include "game/setup/SelectMapScene.h"
 #include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
-#include "net/ClientFixture.h"
+#include "support/ClientFixture.h"
 
 #include <fmt/core.h>
 
