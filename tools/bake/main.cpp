@@ -23,6 +23,20 @@ int drawLevel(const bake::Project& project, const std::string& name, const std::
     return EXIT_SUCCESS;
 }
 
+int drawRig(const bake::Project& project, const std::string& rig, const std::string& file,
+            const bake::SheetOptions& options) {
+    const bake::Catalog catalog(project, bake::sourceKinds());
+    const int status = printFaults(catalog.faults());
+    bake::writeFile(file, bake::drawSheet(catalog, rig, options).png());
+    return status;
+}
+
+int bakeProject(const bake::Project& project, const std::string& only) {
+    const auto report = bake::bakeResources(project, bake::sourceKinds(), only);
+    if (report.baked > 0) fmt::print("Baked {} resources.\n", report.baked);
+    return printFaults(report.faults);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -50,16 +64,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (*levelOption) return drawLevel(project, levelFiles.first, levelFiles.second, preview);
-    if (*sheetOption) {
-        const bake::Catalog catalog(project, bake::sourceKinds());
-        const int status = printFaults(catalog.faults());
-        bake::writeFile(sheetFiles.second, bake::drawSheet(catalog, sheetFiles.first, sheet).png());
-        return status;
-    }
-
-    const auto report = bake::bakeResources(project, bake::sourceKinds(), only);
-    if (report.baked > 0) fmt::print("Baked {} resources.\n", report.baked);
-    return printFaults(report.faults);
+    if (*sheetOption) return drawRig(project, sheetFiles.first, sheetFiles.second, sheet);
+    return bakeProject(project, only);
 } catch (const std::exception& error) {
     return printFaults({error.what()});
 }

@@ -2,8 +2,11 @@
 
 #include "bake/core/Error.h"
 
+#include <glib.h>
+
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 namespace bake {
 namespace {
@@ -54,6 +57,12 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+std::string toBase64(std::string_view bytes) {
+    const std::unique_ptr<gchar, decltype(&g_free)> text(
+        g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()), g_free);
+    return text.get();
 }
 
 std::optional<double> tryNumber(std::string_view text) {

@@ -14,6 +14,7 @@ std::vector<std::string> words(std::string_view text);
 /// The trimmed lines that are not empty.
 std::vector<std::string> lines(std::string_view text);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+std::string toBase64(std::string_view bytes);
 
 std::optional<double> tryNumber(std::string_view text);
 double toNumber(std::string_view text);

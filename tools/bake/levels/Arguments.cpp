@@ -1,6 +1,6 @@
 #include "bake/levels/Arguments.h"
 
-#include <fmt/format.h>
+#include "bake/core/Error.h"
 
 #include <utility>
 
@@ -30,7 +30,7 @@ std::optional<Value> Arguments::takeNamed(const std::string& name) {
 
 Value Arguments::require(const std::string& name) {
     if (auto value = take(name)) return *value;
-    throw Fault(fmt::format("'{}' is missing", name));
+    fail("'{}' is missing", name);
 }
 
 double Arguments::option(const std::string& name, double fallback) {
@@ -47,8 +47,8 @@ Variables Arguments::takeAllNamed() {
 }
 
 void Arguments::expectNoMore() const {
-    if (!named.empty()) throw Fault(fmt::format("unknown argument '{}'", named.begin()->first));
-    if (!unnamed.empty()) throw Fault("too many arguments");
+    if (!named.empty()) fail("unknown argument '{}'", named.begin()->first);
+    if (!unnamed.empty()) fail("too many arguments");
 }
 
 } // namespace bake::levels

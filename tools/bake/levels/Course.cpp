@@ -18,11 +18,15 @@ std::vector<std::string> Course::layersBackToFront() const {
     return names;
 }
 
-std::vector<Placement> Course::placementsOf(const std::string& layer) const {
+std::vector<Placement> Course::select(const std::function<bool(const Placement&)>& test) const {
     std::vector<Placement> chosen;
-    std::ranges::copy_if(placements, std::back_inserter(chosen), [&](const Placement& p) { return p.layer == layer; });
+    std::ranges::copy_if(placements, std::back_inserter(chosen), test);
     std::ranges::stable_sort(chosen, {}, [](const Placement& p) { return p.position.x; });
     return chosen;
+}
+
+std::vector<Placement> Course::placementsOf(const std::string& layer) const {
+    return select([&](const Placement& p) { return p.layer == layer; });
 }
 
 int Course::count(const std::string& layer) const {

@@ -2,6 +2,7 @@
 
 #include "bake/levels/Source.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,7 +97,8 @@ struct Course {
     std::vector<Need> needs;
 
     std::vector<std::string> layersBackToFront() const;
-    /// From left to right, the order in which the game draws them.
+    /// The placements that pass a test, from left to right: the order in which the game draws them.
+    std::vector<Placement> select(const std::function<bool(const Placement&)>& test) const;
     std::vector<Placement> placementsOf(const std::string& layer) const;
     int count(const std::string& layer) const;
     /// How long a run from the start to the end takes.

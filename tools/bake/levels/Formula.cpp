@@ -1,11 +1,11 @@
 #include "bake/levels/Formula.h"
 
-#include <fmt/format.h>
+#include "bake/core/Angle.h"
+#include "bake/core/Error.h"
+#include "bake/core/Scanner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <numbers>
 
 namespace bake::levels {
 namespace {
@@ -13,42 +13,32 @@ namespace {
 /// Far beyond any map, and small enough that columns turned into pixels still fit an int.
 constexpr double kLargestNumber = 1e6;
 
-bool isNameCharacter(unsigned char c) {
-    return std::isalnum(c) || c == '_';
-}
-
 /// Recursive descent over one argument, a function for each level of precedence.
 class Calculator {
 public:
-    Calculator(std::string_view text, const Variables& variables) : text(text), rest(text), variables(variables) {}
+    Calculator(std::string_view text, const Variables& variables) : text(text), input(text), variables(variables) {}
 
     double result() {
         const double value = comparison();
-        if (!rest.empty() || !(std::abs(value) <= kLargestNumber)) fail();
+        if (!input.remainder().empty() || !(std::abs(value) <= kLargestNumber)) giveUp();
         return value;
     }
 
 private:
-    [[noreturn]] void fail() const { throw Fault(fmt::format("cannot work out '{}'", text)); }
-
-    bool accept(std::string_view token) {
-        if (!rest.starts_with(token)) return false;
-        rest.remove_prefix(token.size());
-        return true;
-    }
+    [[noreturn]] void giveUp() const { fail("cannot work out '{}'", text); }
 
     double comparison() {
         const double left = sum();
-        if (accept("<")) return left < sum();
-        if (accept(">")) return left > sum();
+        if (input.take("<")) return left < sum();
+        if (input.take(">")) return left > sum();
         return left;
     }
 
     double sum() {
         for (double value = product();;) {
-            if (accept("+"))
+            if (input.take("+"))
                 value += product();
-            else if (accept("-"))
+            else if (input.take("-"))
                 value -= product();
             else
                 return value;
@@ -57,11 +47,11 @@ private:
 
     double product() {
         for (double value = factor();;) {
-            if (accept("*"))
+            if (input.take("*"))
                 value *= factor();
-            else if (accept("/"))
+            else if (input.take("/"))
                 value /= factor();
-            else if (accept("%"))
+            else if (input.take("%"))
                 value = std::fmod(value, factor());
             else
                 return value;
@@ -69,35 +59,31 @@ private:
     }
 
     double factor() {
-        if (accept("-")) return -factor();
-        if (accept("(")) return enclosed();
-        if (accept("sin(")) return std::sin(enclosed() * std::numbers::pi / 180);
-        if (accept("floor(")) return std::floor(enclosed());
-        if (accept("abs(")) return std::abs(enclosed());
-        double number = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-        if (error != std::errc{}) return variable();
-        rest.remove_prefix(end - rest.data());
-        return number;
+        if (input.take("-")) return -factor();
+        if (input.take("(")) return enclosed();
+        if (input.take("sin(")) return std::sin(toRadians(enclosed()));
+        if (input.take("floor(")) return std::floor(enclosed());
+        if (input.take("abs(")) return std::abs(enclosed());
+        const auto number = input.takeNumber();
+        return number ? *number : variable();
     }
 
     double enclosed() {
         const double value = comparison();
-        if (!accept(")")) fail();
+        if (!input.take(")")) giveUp();
         return value;
     }
 
     double variable() {
-        const std::string name(rest.begin(), std::ranges::find_if_not(rest, isNameCharacter));
-        if (name.empty()) fail();
+        const std::string name = input.takeWhile(isNameCharacter);
+        if (name.empty()) giveUp();
         const auto found = variables.find(name);
-        if (found == variables.end()) throw Fault(fmt::format("nothing is called '{}'", name));
-        rest.remove_prefix(name.size());
+        if (found == variables.end()) fail("nothing is called '{}'", name);
         return asNumber(found->second);
     }
 
     std::string_view text;
-    std::string_view rest;
+    Scanner input;
     const Variables& variables;
 };
 
@@ -111,20 +97,18 @@ Value evaluate(const std::string& text, const Variables& variables) {
 }
 
 double asNumber(const Value& value) {
-    if (const auto* word = std::get_if<std::string>(&value))
-        throw Fault(fmt::format("expected a number, found '{}'", *word));
+    if (const auto* word = std::get_if<std::string>(&value)) fail("expected a number, found '{}'", *word);
     return std::get<double>(value);
 }
 
 int asWhole(const Value& value) {
     const double number = asNumber(value);
-    if (number != std::floor(number)) throw Fault(fmt::format("expected a whole number, found {}", number));
+    if (number != std::floor(number)) fail("expected a whole number, found {}", number);
     return static_cast<int>(number);
 }
 
 std::string asWord(const Value& value) {
-    if (const auto* number = std::get_if<double>(&value))
-        throw Fault(fmt::format("expected a name, found {}", *number));
+    if (const auto* number = std::get_if<double>(&value)) fail("expected a name, found {}", *number);
     return std::get<std::string>(value);
 }
 

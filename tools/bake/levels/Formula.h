@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -10,11 +9,6 @@ namespace bake::levels {
 /// A number, or a word: the name of a pattern, a layer, a move or a file.
 using Value = std::variant<double, std::string>;
 using Variables = std::map<std::string, Value>;
-
-/// What is wrong with the statement being run; the interpreter adds where it stands.
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// Works out an argument. Quoted text and a lone name that is no variable are words; the rest is arithmetic.
 Value evaluate(const std::string& text, const Variables& variables);

@@ -1,6 +1,6 @@
 #include "bake/levels/Interpreter.h"
 
-#include <fmt/format.h>
+#include "bake/core/Error.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void Interpreter::runFile(const SourceFile& file) {
 }
 
 void Interpreter::runBlock(const std::vector<Statement>& block, Scope& scope) {
-    if (++depth > kDeepestNesting) throw Fault("a pattern calls itself without end");
+    if (++depth > kDeepestNesting) fail("a pattern calls itself without end");
     for (const Statement& statement : block) run(statement, scope);
     --depth;
 }
@@ -52,15 +52,17 @@ void Interpreter::run(const Statement& statement, Scope& scope) {
     if (isLevelsOwn) site = statement.where;
     try {
         dispatch(statement, scope);
-    } catch (const Fault& fault) {
+    } catch (const LevelError&) {
+        throw; // it names its line already
+    } catch (const std::runtime_error& fault) {
         if (isLevelsOwn) throw LevelError(statement.where, fault.what());
         throw LevelError(site, fmt::format("{} (in {}:{})", fault.what(), statement.where.file, statement.where.line));
     }
     site = outer;
 }
 
-void Interpreter::dispatch(const Statement& statement, Scope& scope) {
-    static const std::map<std::string, void (Interpreter::*)(Call&)> kCommands = {
+Interpreter::Command Interpreter::findCommand(const std::string& name) {
+    static const std::map<std::string, Command> kCommands = {
         {"use", &Interpreter::use},
         {"repeat", &Interpreter::repeat},
         {"if", &Interpreter::runIf},
@@ -78,14 +80,12 @@ void Interpreter::dispatch(const Statement& statement, Scope& scope) {
         {"cover", &Interpreter::cover},
         {"scatter", &Interpreter::scatter},
     };
+    const auto found = kCommands.find(name);
+    return found == kCommands.end() ? nullptr : found->second;
+}
 
-    if (statement.command == "pattern") {
-        if (statement.arguments.empty()) throw Fault("the pattern has no name");
-        const std::string& name = statement.arguments.front().text;
-        if (kCommands.contains(name)) throw Fault(fmt::format("'{}' is a command", name));
-        patterns[name] = &statement;
-        return;
-    }
+void Interpreter::dispatch(const Statement& statement, Scope& scope) {
+    if (statement.command == "pattern") return definePattern(statement);
 
     const Variables visible = visibleIn(scope);
     Call call{statement, {statement.arguments, visible}, scope};
@@ -94,15 +94,9 @@ void Interpreter::dispatch(const Statement& statement, Scope& scope) {
         return call.arguments.expectNoMore();
     }
 
-    const Point shift{call.arguments.option("at", 0) * kTileWidth + call.arguments.option("dx", 0),
-                      call.arguments.option("up", 0) * kTileHeight + call.arguments.option("dy", 0)};
-    if (shift.x != 0 || shift.y != 0) {
-        const auto [origin, span] = frameOf(scope);
-        call.scope.frame = Frame{{origin.x + shift.x, origin.y + shift.y}, span};
-    }
-
-    if (const auto command = kCommands.find(statement.command); command != kCommands.end()) {
-        (this->*command->second)(call);
+    shiftFrame(call);
+    if (const Command command = findCommand(statement.command)) {
+        (this->*command)(call);
     } else {
         // A parameter may hold the name of the pattern to call.
         const auto held = visible.find(statement.command);
@@ -110,6 +104,21 @@ void Interpreter::dispatch(const Statement& statement, Scope& scope) {
         callPattern(isHeld ? asWord(held->second) : statement.command, call);
     }
     call.arguments.expectNoMore();
+}
+
+void Interpreter::definePattern(const Statement& statement) {
+    if (statement.arguments.empty()) fail("the pattern has no name");
+    const std::string& name = statement.arguments.front().text;
+    if (findCommand(name)) fail("'{}' is a command", name);
+    patterns[name] = &statement;
+}
+
+void Interpreter::shiftFrame(Call& call) const {
+    const Point shift{call.arguments.option("at", 0) * kTileWidth + call.arguments.option("dx", 0),
+                      call.arguments.option("up", 0) * kTileHeight + call.arguments.option("dy", 0)};
+    if (shift.x == 0 && shift.y == 0) return;
+    const auto [origin, span] = frameOf(call.scope);
+    call.scope.frame = Frame{{origin.x + shift.x, origin.y + shift.y}, span};
 }
 
 void Interpreter::callPattern(const std::string& name, Call& call) {
@@ -131,7 +140,7 @@ void Interpreter::callPattern(const std::string& name, Call& call) {
 
 void Interpreter::runPattern(const std::string& name, Arguments& arguments, const Scope& caller) {
     const auto found = patterns.find(name);
-    if (found == patterns.end()) throw Fault(fmt::format("no command or pattern is called '{}'", name));
+    if (found == patterns.end()) fail("no command or pattern is called '{}'", name);
     const Statement& pattern = *found->second;
 
     Scope scope{.frame = caller.frame};
@@ -169,7 +178,7 @@ void Interpreter::use(Call& call) {
     const std::string name = asWord(call.arguments.require("file"));
     if (!used.insert(name).second) return;
     const auto file = library(name);
-    if (!file) throw Fault(fmt::format("the library has no '{}'", name));
+    if (!file) fail("the library has no '{}'", name);
     runFile(*file);
 }
 

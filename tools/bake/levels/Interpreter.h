@@ -48,11 +48,16 @@ private:
         Scope scope;
     };
 
+    using Command = void (Interpreter::*)(Call&);
+
     // Interpreter.cpp: control
+    static Command findCommand(const std::string& name);
     void runFile(const SourceFile& file);
     void runBlock(const std::vector<Statement>& block, Scope& scope);
     void run(const Statement& statement, Scope& scope);
     void dispatch(const Statement& statement, Scope& scope);
+    void definePattern(const Statement& statement);
+    void shiftFrame(Call& call) const;
     void runPattern(const std::string& name, Arguments& arguments, const Scope& caller);
     void runItem(const std::string& name, Frame frame);
     void runUnder(Call& call, const Frame& frame);

@@ -1,7 +1,6 @@
+#include "bake/core/Error.h"
 #include "bake/levels/Interpreter.h"
 #include "bake/levels/Moves.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,7 @@ constexpr double kClearBehind = 6 * kTileWidth;
 /// The distance between the items of an arc or a drawing, given in columns.
 double takeSpacing(Arguments& arguments, double fallback) {
     const double step = arguments.option("step", fallback);
-    if (step < 0.25) throw Fault("a step is at least 0.25");
+    if (step < 0.25) fail("a step is at least 0.25");
     return step * kTileWidth;
 }
 
@@ -38,7 +37,7 @@ std::string takeItem(Arguments& arguments) {
 void Interpreter::put(Call& call) {
     Placement placement{asWord(call.arguments.require("layer")), frameOf(call.scope).origin, {}, site};
     const auto layer = course.layers.find(placement.layer);
-    if (layer == course.layers.end()) throw Fault(fmt::format("no layer is called '{}'", placement.layer));
+    if (layer == course.layers.end()) fail("no layer is called '{}'", placement.layer);
 
     for (const auto& [property, value] : call.arguments.takeAllNamed()) {
         const auto* word = std::get_if<std::string>(&value);
@@ -49,8 +48,7 @@ void Interpreter::put(Call& call) {
     const bool isTile = layer->second.type == Layer::Type::Tiles;
     x = isTile ? std::round(x / kTileWidth) * kTileWidth : std::round(x);
     y = isTile ? std::round(y / kTileHeight) * kTileHeight : std::round(y);
-    if (y < 0 || y >= course.grid.rows * kTileHeight)
-        throw Fault(fmt::format("{} lies above or below the map", placement.layer));
+    if (y < 0 || y >= course.grid.rows * kTileHeight) fail("{} lies above or below the map", placement.layer);
     // A theme need not mind the map's ends.
     if (isDressing && (x < 0 || x >= course.columns * kTileWidth)) return;
     if (layer->second.is("spaced") && isCrowded(course, placement)) return;
@@ -90,7 +88,7 @@ void Interpreter::cover(Call& call) {
     const std::string item = asWord(call.arguments.require("item"));
     const int length = asWhole(call.arguments.require("length"));
     const int width = asWhole(call.arguments.require("width"));
-    if (width < 1) throw Fault("a width is at least 1");
+    if (width < 1) fail("a width is at least 1");
     if (length < width) return;
 
     const Point origin = frameOf(call.scope).origin;
@@ -106,7 +104,7 @@ void Interpreter::scatter(Call& call) {
     const int width = asWhole(arguments.option("width", 1));
     const int rise = asWhole(arguments.option("rise", 0));
     const bool isShy = arguments.option("shy", 0) != 0;
-    if (items.empty() || every < 1 || width < 1 || rise < 0) throw Fault("nothing can be scattered so");
+    if (items.empty() || every < 1 || width < 1 || rise < 0) fail("nothing can be scattered so");
 
     // Seeded by the place, so that a change in one stretch leaves the scenery before it as it was.
     const Point origin = frameOf(call.scope).origin;

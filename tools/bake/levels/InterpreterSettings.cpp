@@ -1,6 +1,5 @@
+#include "bake/core/Error.h"
 #include "bake/levels/Interpreter.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -25,12 +24,12 @@ const std::map<std::string, Layer::Type> kLayerTypes = {
 void Interpreter::setKind(Call& call) {
     const std::string name = asWord(call.arguments.require("kind"));
     const auto* kind = std::ranges::find(kMapKinds, name, &MapKind::name);
-    if (kind == std::end(kMapKinds)) throw Fault(fmt::format("'{}' is no sort of map", name));
+    if (kind == std::end(kMapKinds)) fail("'{}' is no sort of map", name);
     course.kind = *kind;
     course.header = site;
     course.clockSeconds = asWhole(call.arguments.option("clock", 0));
     course.speed = call.arguments.option("speed", kStartSpeed);
-    if (course.speed < kStartSpeed) throw Fault(fmt::format("no run is slower than {}", kStartSpeed));
+    if (course.speed < kStartSpeed) fail("no run is slower than {}", kStartSpeed);
 }
 
 void Interpreter::setGrid(Call& call) {
@@ -38,14 +37,14 @@ void Interpreter::setGrid(Call& call) {
     course.grid = {row("rows"), row("base"), row("deadly"), row("highest")};
     const Grid& grid = course.grid;
     if (grid.deadly < 1 || grid.deadly >= grid.base || grid.base + grid.highest > grid.rows)
-        throw Fault("the deadly ground must lie in the map below the base, and the highest ground fit in it");
+        fail("the deadly ground must lie in the map below the base, and the highest ground fit in it");
 }
 
 void Interpreter::declareLayer(Call& call) {
     Arguments& arguments = call.arguments;
     const std::string name = asWord(arguments.require("name"));
     const auto type = kLayerTypes.find(asWord(arguments.require("type")));
-    if (type == kLayerTypes.end()) throw Fault("a layer is of tiles or objects, or a backdrop");
+    if (type == kLayerTypes.end()) fail("a layer is of tiles or objects, or a backdrop");
 
     Layer layer{.type = type->second,
                 .picture = asWord(arguments.takeNamed("picture").value_or("elements/" + name)),

@@ -1,6 +1,5 @@
+#include "bake/core/Error.h"
 #include "bake/levels/Interpreter.h"
-
-#include <fmt/format.h>
 
 namespace bake::levels {
 namespace {
@@ -9,7 +8,7 @@ constexpr int kLongestMap = 4000;
 
 int takeLength(Arguments& arguments) {
     const int length = asWhole(arguments.require("length"));
-    if (length < 1) throw Fault("a length is at least 1");
+    if (length < 1) fail("a length is at least 1");
     return length;
 }
 
@@ -28,17 +27,17 @@ Interpreter::Frame Interpreter::frameOf(const Stretch& stretch) {
 }
 
 Stretch Interpreter::advance(Call& call) {
-    if (course.grid.rows == 0) throw Fault("'use' a theme before laying terrain");
+    if (course.grid.rows == 0) fail("'use' a theme before laying terrain");
     const Stretch stretch{course.columns, takeLength(call.arguments), course.grid.base + height, site};
     course.columns = stretch.end();
-    if (course.columns > kLongestMap) throw Fault(fmt::format("the map is longer than {} columns", kLongestMap));
+    if (course.columns > kLongestMap) fail("the map is longer than {} columns", kLongestMap);
     return stretch;
 }
 
 void Interpreter::ground(Call& call) {
     height = asWhole(call.arguments.option("height", height));
     if (height < 0 || height > course.grid.highest)
-        throw Fault(fmt::format("this theme's ground lies at heights 0 to {}", course.grid.highest));
+        fail("this theme's ground lies at heights 0 to {}", course.grid.highest);
     const Stretch stretch = advance(call);
     join(course.grounds, stretch);
     runUnder(call, frameOf(stretch));
@@ -55,7 +54,7 @@ void Interpreter::footing(Call& call) {
     const Stretch ledge{asWhole(origin.x / kTileWidth), takeLength(call.arguments), asWhole(origin.y / kTileHeight),
                         site};
     if (ledge.top <= course.grid.deadly || ledge.top > course.grid.rows)
-        throw Fault("the ledge lies in the deadly ground or above the map");
+        fail("the ledge lies in the deadly ground or above the map");
     course.ledges.push_back(ledge);
     runUnder(call, frameOf(ledge));
 }

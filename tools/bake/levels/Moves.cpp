@@ -1,8 +1,6 @@
 #include "bake/levels/Moves.h"
 
-#include "bake/levels/Formula.h"
-
-#include <fmt/format.h>
+#include "bake/core/Error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +28,7 @@ constexpr MoveKind kMoves[] = {
 
 std::vector<Point> tracePath(const Move& move) {
     const auto* kind = std::ranges::find(kMoves, move.name, &MoveKind::name);
-    if (kind == std::end(kMoves)) throw Fault(fmt::format("'{}' is no move", move.name));
+    if (kind == std::end(kMoves)) fail("'{}' is no move", move.name);
 
     std::vector<Point> path{{}};
     const auto step = [&](double rise) { path.push_back({path.back().x + move.speed, path.back().y + rise}); };
@@ -38,7 +36,7 @@ std::vector<Point> tracePath(const Move& move) {
         for (double rise = kind->startSpeed - kind->gravity; rise > 0; rise -= kind->gravity) step(rise);
     for (int frame = 0; kind->flies && frame < move.flightFrames; ++frame) step(kFlightLift - kind->gravity);
 
-    if (path.back().y <= move.landing) throw Fault(fmt::format("'{}' does not get above its landing", move.name));
+    if (path.back().y <= move.landing) fail("'{}' does not get above its landing", move.name);
     for (double fall = 0; path.back().y > move.landing; fall += kind->gravity) step(-fall);
     path.back().y = move.landing;
     return path;

@@ -30,14 +30,6 @@ void require(bool holds, const Where& where, std::string_view rule) {
     if (!holds) throw LevelError(where, rule);
 }
 
-/// The placements that pass a test, from left to right.
-std::vector<Placement> select(const Course& course, const auto& test) {
-    std::vector<Placement> chosen;
-    std::ranges::copy_if(course.placements, std::back_inserter(chosen), test);
-    std::ranges::stable_sort(chosen, {}, [](const Placement& placement) { return placement.position.x; });
-    return chosen;
-}
-
 std::vector<Stretch> footings(const Course& course) {
     std::vector<Stretch> all = course.grounds;
     all.insert(all.end(), course.ledges.begin(), course.ledges.end());
@@ -70,7 +62,7 @@ void checkLengths(const Course& course) {
 }
 
 void checkReviveGround(const Course& course) {
-    const auto platforms = select(course, [&](const Placement& p) { return course.layers.at(p.layer).is("carries"); });
+    const auto platforms = course.select([&](const Placement& p) { return course.layers.at(p.layer).is("carries"); });
     double reached = 0;
     for (const Stretch& footing : footings(course)) {
         if ((footing.top - course.grid.deadly) * kTileHeight > kReviveRise) continue;
@@ -111,7 +103,7 @@ void checkStars(const Course& course) {
         const auto award = placement.properties.find("awardType");
         return award != placement.properties.end() && award->second == kStarAward;
     };
-    const auto stars = select(course, [&](const Placement& p) { return p.layer == "obj_award" || isDropped(p); });
+    const auto stars = course.select([&](const Placement& p) { return p.layer == "obj_award" || isDropped(p); });
     require(std::ssize(stars) == course.kind->stars, course.header,
             fmt::format("the map has {} stars and must have {}", stars.size(), course.kind->stars));
     // A placed star is always star 0, and an enemy drops star 0 until that is taken.

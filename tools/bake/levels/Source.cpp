@@ -1,16 +1,13 @@
 #include "bake/levels/Source.h"
 
+#include "bake/core/Outline.h"
+
 #include <fmt/format.h>
 
-#include <sstream>
+#include <algorithm>
 
 namespace bake::levels {
 namespace {
-
-struct Line {
-    size_t indent = 0;
-    Statement statement;
-};
 
 Argument parseArgument(const std::string& token) {
     const size_t equals = token.find('=');
@@ -18,32 +15,14 @@ Argument parseArgument(const std::string& token) {
     return {.name = token.substr(0, equals), .text = token.substr(equals + 1)};
 }
 
-std::vector<Line> splitLines(const std::string& text, const std::string& file) {
-    std::vector<Line> lines;
-    std::istringstream input(text);
-    Where where{file};
-    for (std::string row; std::getline(input, row);) {
-        ++where.line;
-        std::istringstream tokens(row.substr(0, row.find('#')));
-        Line line{row.find_first_not_of(' '), {where}};
-        if (!(tokens >> line.statement.command)) continue;
-        if (row[line.indent] == '\t') throw LevelError(where, "indent with spaces, not tabs");
-        for (std::string token; tokens >> token;) line.statement.arguments.push_back(parseArgument(token));
-        lines.push_back(std::move(line));
+std::vector<Statement> statementsOf(const std::vector<OutlineLine>& lines, const std::string& file) {
+    std::vector<Statement> statements;
+    for (const auto& [number, words, block] : lines) {
+        Statement statement{.where = {file, number}, .command = words.front(), .block = statementsOf(block, file)};
+        std::transform(words.begin() + 1, words.end(), std::back_inserter(statement.arguments), parseArgument);
+        statements.push_back(std::move(statement));
     }
-    return lines;
-}
-
-std::vector<Statement> takeBlock(std::vector<Line>& lines, size_t& next, size_t indent) {
-    std::vector<Statement> block;
-    while (next < lines.size() && lines[next].indent >= indent) {
-        Line& line = lines[next++];
-        if (line.indent > indent) throw LevelError(line.statement.where, "the indent matches no line above");
-        if (next < lines.size() && lines[next].indent > indent)
-            line.statement.block = takeBlock(lines, next, lines[next].indent);
-        block.push_back(std::move(line.statement));
-    }
-    return block;
+    return statements;
 }
 
 } // namespace
@@ -52,9 +31,11 @@ LevelError::LevelError(const Where& where, std::string_view reason)
     : std::runtime_error(fmt::format("{}:{}: {}", where.file, where.line, reason)) {}
 
 std::vector<Statement> parseSource(const std::string& text, const std::string& file) {
-    std::vector<Line> lines = splitLines(text, file);
-    size_t next = 0;
-    return takeBlock(lines, next, 0);
+    try {
+        return statementsOf(parseOutline(text), file);
+    } catch (const IndentError& error) {
+        throw LevelError({file, error.line}, error.what());
+    }
 }
 
 } // namespace bake::levels

@@ -1,5 +1,7 @@
 #include "bake/levels/TmxWriter.h"
 
+#include "bake/core/Strings.h"
+
 #include <fmt/format.h>
 #include <glib.h>
 #include <pugixml.hpp>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <sstream>
 #include <variant>
 
@@ -38,9 +39,10 @@ void addProperties(pugi::xml_node owner, const Properties& properties) {
 std::string pack(const std::vector<guint32>& littleEndianIds) {
     const uLong size = littleEndianIds.size() * sizeof(guint32);
     uLongf packedSize = compressBound(size);
-    std::vector<Bytef> packed(packedSize);
-    compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(littleEndianIds.data()), size);
-    return std::unique_ptr<gchar, decltype(&g_free)>(g_base64_encode(packed.data(), packedSize), g_free).get();
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(littleEndianIds.data()), size);
+    return toBase64(packed.substr(0, packedSize));
 }
 
 int whole(double number) {

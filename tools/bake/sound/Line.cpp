@@ -2,8 +2,6 @@
 
 #include "bake/core/Strings.h"
 
-#include <sstream>
-
 namespace bake::sound {
 
 double numberIn(std::string_view text, Range range) {
@@ -14,28 +12,22 @@ double numberIn(std::string_view text, Range range) {
 }
 
 std::vector<Line> Line::parse(std::string_view text) {
-    std::vector<Line> outermost;
-    std::istringstream stream{std::string(text)};
-    int lineNumber = 0;
-    for (std::string written; std::getline(stream, written);) {
-        Line line;
-        line.lineNumber = ++lineNumber;
-        line.indent = written.find_first_not_of(" \t");
-        for (const std::string& word : bake::words(written)) {
-            if (word.starts_with('#')) break; // inside a word it is a sharp
-            const size_t equals = word.find('=');
-            if (equals == std::string::npos || line.words.empty())
-                line.words.push_back(word);
-            else
-                line.settings[word.substr(0, equals)] = word.substr(equals + 1);
-        }
-        if (line.words.empty()) continue;
-
-        std::vector<Line>* siblings = &outermost;
-        while (!siblings->empty() && siblings->back().indent < line.indent) siblings = &siblings->back().block;
-        siblings->push_back(std::move(line));
+    try {
+        const auto outermost = parseOutline(std::string(text));
+        return {outermost.begin(), outermost.end()};
+    } catch (const IndentError& error) {
+        fail("line {}: {}", error.line, error.what());
     }
-    return outermost;
+}
+
+Line::Line(const OutlineLine& written) : block(written.block.begin(), written.block.end()), lineNumber(written.number) {
+    for (const std::string& word : written.words) {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || words.empty())
+            words.push_back(word);
+        else
+            settings[word.substr(0, equals)] = word.substr(equals + 1);
+    }
 }
 
 void Line::expect(std::string_view usage) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/core/Error.h"
+#include "bake/core/Outline.h"
 
 #include <map>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     /// The lines that are not indented.
     static std::vector<Line> parse(std::string_view text);
 
+    explicit Line(const OutlineLine& written);
+
     /// Runs `work`, and names the line in any fault. A setting or a block that nobody has taken by then is one.
     template <class Work>
     void read(Work&& work) {
@@ -51,7 +54,6 @@ public:
 private:
     std::vector<Line> block;
     int lineNumber = 0;
-    size_t indent = 0;
     std::map<std::string, std::string> settings; ///< those not asked for yet
 };
 

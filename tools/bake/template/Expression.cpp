@@ -1,6 +1,7 @@
 #include "bake/template/Expression.h"
 
 #include "bake/core/Error.h"
+#include "bake/core/Scanner.h"
 #include "bake/template/Functions.h"
 
 #include <algorithm>
@@ -48,18 +49,14 @@ Value apply(std::string_view op, const std::string& left, const std::string& rig
 const std::vector<std::vector<std::string_view>> kOperators = {
     {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
 
-bool isWordCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
 /// Works an expression out while reading it, by recursive descent.
 class Evaluator {
 public:
-    Evaluator(std::string_view expression, const Scope& scope) : rest(expression), scope(scope) {}
+    Evaluator(std::string_view expression, const Scope& scope) : input(expression), scope(scope) {}
 
     Value whole() {
         Value value = choice();
-        if (!trim(rest).empty()) fail("unexpected \"{}\"", trim(rest));
+        if (const std::string rest = trim(input.remainder()); !rest.empty()) fail("unexpected \"{}\"", rest);
         return value;
     }
 
@@ -68,7 +65,7 @@ private:
 
     Value choice() {
         Value test = fallback();
-        if (!take("?")) return test;
+        if (!input.take("?")) return test;
         Value first = branch(test.isTrue(), &Evaluator::choice);
         expect(":");
         Value second = branch(!test.isTrue(), &Evaluator::choice);
@@ -77,30 +74,30 @@ private:
 
     Value fallback() {
         Value value = either();
-        if (!take("??")) return value;
+        if (!input.take("??")) return value;
         Value other = branch(value.isUnset, &Evaluator::fallback);
         return value.isUnset ? other : value;
     }
 
     Value either() {
         Value left = both();
-        if (!take("or")) return left;
+        if (!input.take("or")) return left;
         return truth(branch(!left.isTrue(), &Evaluator::either).isTrue() || left.isTrue());
     }
 
     Value both() {
         Value left = negation();
-        if (!take("and")) return left;
+        if (!input.take("and")) return left;
         return truth(branch(left.isTrue(), &Evaluator::both).isTrue() && left.isTrue());
     }
 
-    Value negation() { return take("not") ? truth(!negation().isTrue()) : binary(0); }
+    Value negation() { return input.take("not") ? truth(!negation().isTrue()) : binary(0); }
 
     Value binary(size_t level) {
         if (level == kOperators.size()) return operand();
         Value left = binary(level + 1);
         for (;;) {
-            const auto op = std::ranges::find_if(kOperators[level], [&](auto token) { return take(token); });
+            const auto op = std::ranges::find_if(kOperators[level], [&](auto token) { return input.take(token); });
             if (op == kOperators[level].end()) return left;
             const Value right = binary(level + 1);
             if (isLive) left = apply(*op, left.get(), right.get());
@@ -108,17 +105,17 @@ private:
     }
 
     Value operand() {
-        if (take("-")) {
+        if (input.take("-")) {
             const Value value = operand();
             return isLive ? apply("-", "0", value.get()) : value;
         }
-        if (take("(")) return closedBy(")", choice());
-        if (take("'")) return closedBy("'", {takeWhile([](char c) { return c != '\''; })});
-        if (take("#")) return {"#" + takeWhile(isWordCharacter)};
-        const std::string word = takeWhile([](char c) { return isWordCharacter(c) || c == '.'; });
+        if (input.take("(")) return closedBy(")", choice());
+        if (input.take("'")) return closedBy("'", {input.takeWhile([](char c) { return c != '\''; })});
+        if (input.take("#")) return {"#" + input.takeWhile(isNameCharacter)};
+        const std::string word = input.takeWhile([](char c) { return isNameCharacter(c) || c == '.'; });
         if (word.empty()) fail("a value is missing");
         if (tryNumber(word) || word == "true" || word == "false") return {word};
-        if (take("(")) return call(word);
+        if (input.take("(")) return call(word);
         const std::string* value = scope.findVariable(word);
         return value ? Value{*value} : Value{word, true};
     }
@@ -128,7 +125,7 @@ private:
         do {
             const Value argument = choice();
             if (isLive) call.arguments.push_back(argument.get());
-        } while (take(","));
+        } while (input.take(","));
         expect(")");
         return {isLive ? callFunction(call) : ""};
     }
@@ -147,26 +144,10 @@ private:
     }
 
     void expect(std::string_view token) {
-        if (!take(token)) fail("\"{}\" is missing", token);
+        if (!input.take(token)) fail("\"{}\" is missing", token);
     }
 
-    bool take(std::string_view token) {
-        takeWhile([](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-        if (!rest.starts_with(token)) return false;
-        if (isWordCharacter(token[0]) && rest.size() > token.size() && isWordCharacter(rest[token.size()]))
-            return false;
-        rest.remove_prefix(token.size());
-        return true;
-    }
-
-    template <class Test>
-    std::string takeWhile(Test test) {
-        std::string taken(rest.begin(), std::ranges::find_if_not(rest, test));
-        rest.remove_prefix(taken.size());
-        return taken;
-    }
-
-    std::string_view rest;
+    Scanner input;
     const Scope& scope;
     bool isLive = true;
 };

@@ -1,12 +1,12 @@
 #include "bake/template/Functions.h"
 
+#include "bake/core/Angle.h"
 #include "bake/core/Color.h"
 #include "bake/core/Error.h"
 
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <numbers>
 
 namespace bake {
 namespace {
@@ -20,7 +20,7 @@ struct Arguments {
         return call.arguments[i];
     }
     double number(size_t i) const { return toNumber(text(i)); }
-    double radians(size_t i) const { return number(i) * std::numbers::pi / 180; }
+    double radians(size_t i) const { return toRadians(number(i)); }
     Color color(size_t i) const { return Color::parse(text(i)); }
 };
 

@@ -64,9 +64,11 @@ private:
     }
 
     static bool isChosen(pugi::xml_node node, const Scope& scope, bool& isChainSettled) {
-        if (isNamed(node, "if")) return isChainSettled = holds(textOf(node, "test"), scope);
-        if (isNamed(node, "else")) return !isChainSettled && (isChainSettled = holds(textOf(node, "test", "1"), scope));
-        return !node.attribute("if") || holds(textOf(node, "if"), scope);
+        const bool isIf = isNamed(node, "if");
+        if (!isIf && !isNamed(node, "else")) return !node.attribute("if") || holds(textOf(node, "if"), scope);
+        if (!isIf && isChainSettled) return false;
+        isChainSettled = holds(isIf ? textOf(node, "test") : textOf(node, "test", "1"), scope);
+        return isChainSettled;
     }
 
     void expand(Fragment in, pugi::xml_node out, Scope& scope) {

@@ -49,7 +49,10 @@ Curve::Curve(std::span<const std::string> words, const Context& context)
     : centre(context.rest), frames(context.frames) {
     std::vector<std::string> keyWords;
     for (const auto& word : words) {
-        word.find('=') == std::string::npos ? keyWords.push_back(word) : readOption(word, context);
+        if (word.find('=') == std::string::npos)
+            keyWords.push_back(word);
+        else
+            readOption(word, context);
     }
     if (!context.isFlipBook && keyWords.size() == 2 && (keyWords[0] == "wave" || keyWords[0] == "spin")) {
         shape = keyWords[0] == "wave" ? Shape::Wave : Shape::Spin;

@@ -51,12 +51,17 @@ Curve::Value parseValue(const std::string& text, const std::vector<Channel>& cha
     return {channels[0] == Y ? pair.x * unit.y : pair.x, pair.y};
 }
 
+bool takeSuffix(std::string& text, char suffix) {
+    if (!text.ends_with(suffix)) return false;
+    text.pop_back();
+    return true;
+}
+
 std::vector<size_t> membersNamed(const std::string& list, const Cast& cast) {
     std::vector<size_t> found;
     for (std::string pattern : split(list, ',')) {
-        const auto takeSuffix = [&](char suffix) { return pattern.ends_with(suffix) && (pattern.pop_back(), true); };
-        const bool isOptional = takeSuffix('?');
-        const bool isPrefix = takeSuffix('*');
+        const bool isOptional = takeSuffix(pattern, '?');
+        const bool isPrefix = takeSuffix(pattern, '*');
         const size_t before = found.size();
         for (size_t i = 0; i < cast.members.size(); ++i) {
             const std::string& name = cast.members[i].name;
@@ -81,7 +86,9 @@ KeyFrames thinned(const KeyFrames& samples, Channel channel) {
     for (size_t i = 1; i < samples.size(); ++i) {
         const bool isNeeded =
             channel == Look ? samples[i].value != keys.back().value : i + 1 == samples.size() || !isStraightTo(i + 1);
-        if (isNeeded) keys.push_back(samples[from = i]);
+        if (!isNeeded) continue;
+        keys.push_back(samples[i]);
+        from = i;
     }
     return keys;
 }

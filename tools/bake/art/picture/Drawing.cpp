@@ -72,6 +72,40 @@ Box boundsOf(pugi::xml_node element) {
     return box.isEmpty() ? kEverywhere : box.grown(kInheritedStrokeReach);
 }
 
+bool isTurned(pugi::xml_node element) {
+    for (; element; element = element.parent()) {
+        const std::string_view transform = element.attribute("transform").value();
+        if (transform.find("rotate") != transform.npos || transform.find("matrix") != transform.npos) return true;
+    }
+    return false;
+}
+
+/// librsvg spreads a gradient over too large a box when the shape is turned, so such a shape is measured upright.
+std::optional<Box> gradientBoxOf(pugi::xml_node shape) {
+    if (!isTurned(shape)) return std::nullopt;
+    pugi::xml_document document;
+    auto upright = document.append_copy(shape);
+    for (const char* name : {"transform", "filter", "clip-path", "mask", "style", "fill", "stroke"}) {
+        upright.remove_attribute(name);
+    }
+    const Box box = measureSvg(toXml(upright));
+    return box.isEmpty() ? std::nullopt : std::optional(box);
+}
+
+bool isShape(pugi::xml_node element) {
+    static const auto kNames = words("path rect circle ellipse polyline polygon");
+    return std::ranges::count(kNames, element.name()) > 0;
+}
+
+/// The element's own value of an attribute, or else that of the nearest group round it.
+/// A definition inherits from where it is used, which is not known here.
+std::string inherited(pugi::xml_node element, const char* attribute) {
+    for (; element && !isDefinition(element); element = element.parent()) {
+        if (element.attribute(attribute)) return textOf(element, attribute);
+    }
+    return {};
+}
+
 } // namespace
 
 Drawing::Drawing(std::string_view source, const Declaration& declaration, const Catalog& catalog, double density)
@@ -97,17 +131,22 @@ double Drawing::convert(pugi::xml_node element) {
         replaceByGroup(element, [&](auto place) { return svgOfPlacement(place, declaration, catalog, density); });
     }
     checkIsSvg(element);
-    convertPaint(element.attribute("fill"));
-    convertPaint(element.attribute("stroke"));
-    return convertFilter(element, convertChildren(element));
+    const double innerReach = convertChildren(element); // first, while they can still read the paints as written
+    convertPaint(element, "fill");
+    convertPaint(element, "stroke");
+    return convertFilter(element, innerReach);
 }
 
-void Drawing::convertPaint(pugi::xml_attribute paint) {
-    const auto call = tryCall(paint.value());
+void Drawing::convertPaint(pugi::xml_node element, const char* attribute) {
+    const std::string paint = isShape(element) ? inherited(element, attribute) : textOf(element, attribute, "");
+    const auto call = tryCall(paint);
     if (!call || (call->name != "linear" && call->name != "radial")) return;
-    const auto [gradient, isNew] = gradientIds.try_emplace(paint.value(), fmt::format("paint.{}", gradientIds.size()));
-    if (isNew) definitions += within(paint.value(), [&, id = gradient->second] { return svgOfGradient(*call, id); });
-    paint.set_value(fmt::format("url(#{})", gradient->second).c_str());
+
+    const auto box = isShape(element) ? gradientBoxOf(element) : std::nullopt;
+    const std::string key = box ? fmt::format("{} {} {} {} {}", paint, box->x, box->y, box->width, box->height) : paint;
+    const auto [gradient, isNew] = gradientIds.try_emplace(key, fmt::format("paint.{}", gradientIds.size()));
+    if (isNew) definitions += within(paint, [&, id = gradient->second] { return svgOfGradient(*call, id, box); });
+    setAttribute(element, attribute, fmt::format("url(#{})", gradient->second));
 }
 
 double Drawing::convertFilter(pugi::xml_node element, double innerReach) {

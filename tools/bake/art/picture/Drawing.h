@@ -20,7 +20,7 @@ private:
     double convertChildren(pugi::xml_node parent);
     double convert(pugi::xml_node element);
     double convertFilter(pugi::xml_node element, double innerReach);
-    void convertPaint(pugi::xml_attribute paint);
+    void convertPaint(pugi::xml_node element, const char* attribute);
 
     const Declaration& declaration;
     const Catalog& catalog;

@@ -1,10 +1,10 @@
 #include "bake/art/picture/Gradient.h"
 
+#include "bake/core/Angle.h"
 #include "bake/core/Error.h"
 #include "bake/core/Spread.h"
 
 #include <cmath>
-#include <numbers>
 #include <span>
 
 namespace bake {
@@ -31,8 +31,7 @@ std::string svgOfStops(std::span<const std::string> stops) {
 }
 
 std::string direction(double degrees) {
-    const double dx = std::sin(degrees * std::numbers::pi / 180) / 2,
-                 dy = std::cos(degrees * std::numbers::pi / 180) / 2;
+    const double dx = std::sin(toRadians(degrees)) / 2, dy = std::cos(toRadians(degrees)) / 2;
     return fmt::format(R"(x1="{:f}" y1="{:f}" x2="{:f}" y2="{:f}")", .5 - dx, .5 - dy, .5 + dx, .5 + dy);
 }
 
@@ -40,19 +39,23 @@ std::string focus(const std::vector<double>& point) {
     if (point.size() != 2) fail("\"at\" takes two numbers");
     // A spot outside the circle would leave most of the shape unpainted.
     const double radius = std::max(.5, std::hypot(point[0] - .5, point[1] - .5) + .1);
-    return fmt::format(R"(fx="{}" fy="{}" r="{}")", point[0], point[1], radius);
+    return fmt::format(R"(cx=".5" cy=".5" fx="{}" fy="{}" r="{}")", point[0], point[1], radius);
 }
 
 } // namespace
 
-std::string svgOfGradient(const Call& paint, std::string_view id) {
+std::string svgOfGradient(const Call& paint, std::string_view id, const std::optional<Box>& box) {
     std::span stops = paint.arguments;
     const std::string first = stops.empty() ? "" : stops.front();
-    std::string geometry = paint.name == "linear" ? direction(0) : "";
+    std::string geometry = paint.name == "linear" ? direction(0) : focus({.5, .5});
     if (first.ends_with("deg") || first.starts_with("at ")) {
         geometry = first.ends_with("deg") ? direction(toNumber(replaceAll(first, "deg", "")))
                                           : focus(toNumbers(first.substr(3)));
         stops = stops.subspan(1);
+    }
+    if (box) {
+        geometry += fmt::format(R"svg( gradientUnits="userSpaceOnUse" gradientTransform="matrix({} 0 0 {} {} {})")svg",
+                                box->width, box->height, box->x, box->y);
     }
     return fmt::format(R"(<{0}Gradient id="{1}" {2}>{3}</{0}Gradient>)", paint.name, id, geometry, svgOfStops(stops));
 }

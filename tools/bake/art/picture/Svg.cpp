@@ -1,6 +1,7 @@
 #include "bake/art/picture/Svg.h"
 
 #include "bake/core/Error.h"
+#include "bake/core/Strings.h"
 
 #include <librsvg/rsvg.h>
 
@@ -77,14 +78,11 @@ Cutout cutOutSvg(std::string_view svg, double density, double reach) {
 }
 
 std::string svgOfImage(const Image& image, const Box& box) {
-    const std::string png = image.png();
-    const std::unique_ptr<char, decltype(&g_free)> base64(
-        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
     // librsvg measures a scaled image wrongly, so an unseen rectangle carries its bounds.
     return fmt::format(
         R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#000" fill-opacity="0" stroke="none"/>)"
         R"(<image x="{0}" y="{1}" width="{2}" height="{3}" preserveAspectRatio="none" href="data:image/png;base64,{4}"/>)",
-        box.x, box.y, box.width, box.height, base64.get());
+        box.x, box.y, box.width, box.height, toBase64(image.png()));
 }
 
 } // namespace bake

@@ -44,6 +44,25 @@ fs::path pageFile(const Declaration& font, size_t page) {
     return fs::path(resource).replace_filename(fmt::format("{}{}.png", textOf(font.element, "pages"), page));
 }
 
+long lineHeightOf(const Lettering& lettering) {
+    return std::lround(lettering.size * kLineHeight);
+}
+
+std::string headingOf(const fs::path& resource, const Lettering& lettering, const Packing& packing) {
+    return fmt::format("info face=\"{}\" size={} unicode=1 padding=0,0,0,0 spacing=1,1\n"
+                       "common lineHeight={} base={} scaleW={} scaleH={} pages={} packed=0\n",
+                       resource.stem().string(), std::lround(lettering.size), lineHeightOf(lettering),
+                       std::lround(lettering.size * kBaseline), packing.pageSizes.at(0).x, packing.pageSizes.at(0).y,
+                       packing.pageSizes.size());
+}
+
+std::string rowOf(const Glyph& glyph, const Packing::Slot& slot, const Lettering& lettering) {
+    return fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
+                       static_cast<uint32_t>(glyph.character), slot.box.x, slot.box.y, slot.box.width, slot.box.height,
+                       std::lround(glyph.cell.x), std::lround(glyph.cell.y) + lineHeightOf(lettering) / 2,
+                       std::lround(glyph.shape.advance + lettering.rim() * kRimAdvance), slot.page);
+}
+
 Products makeBitmapFont(const Declaration& font, const Catalog& catalog, const std::u32string& characters) {
     const Lettering lettering(font.element);
     const auto glyphs = glyphsOf(characters, lettering);
@@ -51,25 +70,16 @@ Products makeBitmapFont(const Declaration& font, const Catalog& catalog, const s
     for (const Glyph& glyph : glyphs) sizes.push_back({glyph.cell.width, glyph.cell.height});
     const Packing packing(sizes);
 
-    const long lineHeight = std::lround(lettering.size * kLineHeight);
     std::vector<std::string> pages(packing.pageSizes.size());
     std::string rows;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        const auto& [character, shape, cell] = glyphs[i];
-        const auto& [page, slot] = packing.slots[i];
-        pages[page] += lettering.svg(shape, {slot.x - cell.x, slot.y - cell.y});
-        rows += fmt::format(
-            "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
-            static_cast<uint32_t>(character), slot.x, slot.y, slot.width, slot.height, std::lround(cell.x),
-            std::lround(cell.y) + lineHeight / 2, std::lround(shape.advance + lettering.rim() * kRimAdvance), page);
+        const auto& [page, box] = packing.slots[i];
+        pages[page] += lettering.svg(glyphs[i].shape, {box.x - glyphs[i].cell.x, box.y - glyphs[i].cell.y});
+        rows += rowOf(glyphs[i], packing.slots[i], lettering);
     }
 
     const std::string resource = font.names().front();
-    std::string text = fmt::format("info face=\"{}\" size={} unicode=1 padding=0,0,0,0 spacing=1,1\n"
-                                   "common lineHeight={} base={} scaleW={} scaleH={} pages={} packed=0\n",
-                                   fs::path(resource).stem().string(), std::lround(lettering.size), lineHeight,
-                                   std::lround(lettering.size * kBaseline), packing.pageSizes.at(0).x,
-                                   packing.pageSizes.at(0).y, pages.size());
+    std::string text = headingOf(resource, lettering, packing);
     Products products;
     for (size_t page = 0; page < pages.size(); ++page) {
         const fs::path file = pageFile(font, page);

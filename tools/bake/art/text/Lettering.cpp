@@ -1,12 +1,12 @@
 #include "bake/art/text/Lettering.h"
 
+#include "bake/core/Angle.h"
 #include "bake/core/Color.h"
 #include "bake/core/Error.h"
 #include "bake/core/Strings.h"
 
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <utility>
 
 namespace bake {
@@ -38,7 +38,7 @@ Lettering::Lettering(pugi::xml_node element)
 
 Box Lettering::inkOf(const TextShape& shape) const {
     Box box = shape.ink.grown(rim());
-    const double lean = std::abs(std::tan(slant * std::numbers::pi / 180)) * std::max(-box.y, box.bottom());
+    const double lean = std::abs(std::tan(toRadians(slant))) * std::max(-box.y, box.bottom());
     box = {box.x - lean, box.y, box.width + 2 * lean, box.height};
     return box.united({box.x + shadowOffset.x, box.y + shadowOffset.y, box.width, box.height});
 }
