@@ -6,6 +6,7 @@
 #include "game/foundation/HttpErrorScene.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "playtest/Driver.h"
+#include "playtest/Words.h"
 
 #include <fmt/core.h>
 
@@ -17,31 +18,26 @@ using namespace game;
 namespace playtest {
 namespace {
 
-void awaitAnswer(const std::string& line) {
+void awaitAnswer(std::string_view line) {
     HttpClient::get().waitForTransfers(2 * HttpUtils::kTimeout);
     HttpClient::get().deliverAnswers();
-    if (HttpErrorScene::isError) throw Failure("the server refused the profile's line: " + line);
+    if (HttpErrorScene::isError) throw Failure(fmt::format("the server refused the profile's line: {}", line));
 }
 
-void logIn(const std::string& user) {
+void logIn(std::string_view user) {
     HttpUtils::userId = user;
     HttpUtils::getInstance().login();
-    awaitAnswer("user " + user);
+    awaitAnswer(fmt::format("user {}", user));
 }
 
-void post(const std::string& path, const std::string& parameters) {
+void post(std::string_view path, std::string_view parameters) {
     HttpClient::get().send({
         .method = HttpRequest::Method::Post,
-        .url = HttpUtils::loginUrl + path,
+        .url = HttpUtils::loginUrl + std::string(path),
         .body = fmt::format("userID={}&sign={}&{}", HttpUtils::userId, HttpUtils::sign, parameters),
         .onComplete = [](const HttpResponse& answer) { HttpUtils::getInstance().handleData("profile", answer.body); },
     });
     awaitAnswer(parameters);
-}
-
-std::pair<std::string, std::string> splitAtSpace(const std::string& text) {
-    const auto space = text.find(' ');
-    return {text.substr(0, space), space == text.npos ? "" : text.substr(space + 1)};
 }
 
 void uploadLines(const std::filesystem::path& file) {
@@ -50,12 +46,12 @@ void uploadLines(const std::filesystem::path& file) {
     std::ifstream lines(file);
     if (!lines) throw Failure("cannot read " + file.string());
     for (std::string line; std::getline(lines, line);) {
-        const auto [command, argument] = splitAtSpace(line);
+        const auto [command, argument] = splitWord(line);
         if (line.starts_with(kPiece))
             post("User/SaveGameData",
                  fmt::format("type={}&gameData={}", Globe::stringToInt(line.substr(kPiece.size())), line));
         else if (command == "post")
-            std::apply(post, splitAtSpace(argument));
+            std::apply(post, splitWord(argument));
         else if (command == "user")
             logIn(argument);
         else if (command == "include")

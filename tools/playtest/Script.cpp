@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Observe.h"
 #include "playtest/UnreachedScreens.h"
+#include "playtest/Words.h"
 #include "playtest/autopilot/Autopilot.h"
 
 #include <charconv>
@@ -25,18 +26,6 @@ constexpr int kExpectFrames = 600;
 constexpr int kFramesBetweenPresses = 30;
 constexpr int kFramesBetweenPictures = 1000;
 constexpr int kMaxIncludeDepth = 16;
-
-std::string_view trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-/// The first word, and the rest.
-std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
-    const auto end = std::min(text.find_first_of(" \t"), text.size());
-    return {text.substr(0, end), trim(text.substr(end))};
-}
 
 int parseFrames(std::string_view text) {
     int frames = -1;

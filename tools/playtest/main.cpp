@@ -54,10 +54,7 @@ bool play(Arguments arguments) {
     engine::setClock([seed = arguments.seed] { return seed * kSecondsBetweenSeeds + secondsPlayed(); });
     const shell::DesktopGame desktop(
         arguments.game, [day = arguments.day] { return kFirstDay + day * kSecondsPerDay + secondsPlayed(); });
-    if (!arguments.profile.empty()) {
-        game::Application::configure(); // requests are signed with the configured game id
-        playtest::uploadProfile(arguments.profile, arguments.game.user);
-    }
+    if (!arguments.profile.empty()) playtest::uploadProfile(arguments.profile, arguments.game.user);
     arguments.launch.edition = arguments.game.edition;
     game::Application::launch(arguments.launch);
 

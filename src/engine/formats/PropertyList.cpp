@@ -2,22 +2,13 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace engine {
-namespace {
-
-template <class Number>
-Number parse(const std::string& text, Number fallback) {
-    std::from_chars(text.data(), text.data() + text.size(), fallback);
-    return fallback;
-}
-
-} // namespace
 
 std::optional<PropertyList> PropertyList::load(std::string_view file) {
     const auto bytes = files::read(file);
@@ -47,11 +38,11 @@ const std::string& PropertyList::text(std::string_view key) const {
 }
 
 int PropertyList::integer(std::string_view key) const {
-    return parse(text(key), 0);
+    return leadingNumber(text(key), 0);
 }
 
 float PropertyList::number(std::string_view key, float fallback) const {
-    const float value = parse(text(key), fallback);
+    const float value = leadingNumber(text(key), fallback);
     return std::isfinite(value) ? value : fallback;
 }
 

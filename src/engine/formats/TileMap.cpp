@@ -2,13 +2,13 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 #include <openssl/evp.h>
 #include <pugixml.hpp>
 #include <zlib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -127,10 +127,9 @@ TileMap readMap(pugi::xml_node root) {
 } // namespace
 
 int TileMap::Object::integer(std::string_view key) const {
-    int value = 0;
-    if (const auto found = properties.find(key); found != properties.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return std::clamp(value, -kLargestProperty, kLargestProperty);
+    const auto found = properties.find(key);
+    if (found == properties.end()) return 0;
+    return std::clamp(leadingNumber(found->second, 0), -kLargestProperty, kLargestProperty);
 }
 
 std::optional<TileMap> TileMap::load(std::string_view file) {

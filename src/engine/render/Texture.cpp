@@ -29,7 +29,8 @@ void premultiply(Image& image) {
 std::vector<std::uint16_t> packRgba4444(const Image& image) {
     std::vector<std::uint16_t> packed;
     packed.reserve(image.pixels.size());
-    for (const auto [r, g, b, a] : image.pixels) packed.push_back(r >> 4 << 12 | g >> 4 << 8 | b >> 4 << 4 | a >> 4);
+    for (const auto [r, g, b, a] : image.pixels)
+        packed.push_back((r >> 4) << 12 | (g >> 4) << 8 | (b >> 4) << 4 | (a >> 4));
     return packed;
 }
 

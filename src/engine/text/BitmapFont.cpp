@@ -2,9 +2,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <unordered_map>
 
@@ -26,12 +26,7 @@ struct Line {
         return value.starts_with('"') ? value.substr(1, value.find('"', 1) - 1) : value;
     }
 
-    int number(std::string_view key) const {
-        const auto digits = text(key);
-        int value = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return value;
-    }
+    int number(std::string_view key) const { return leadingNumber(text(key), 0); }
 };
 
 class BitmapFont : public Font {
@@ -68,7 +63,9 @@ Ref<Font> parse(std::string_view file, std::string_view description) {
         if (line.is("page")) {
             // A description may be a download: it must not lead out of its own folder.
             if (line.text("file").find('/') != std::string_view::npos) return fail("names a page in another folder");
-            if (!(pages[line.number("id")] = textures::load(files::sibling(file, line.text("file"))))) return nullptr;
+            const Ref<Texture> page = textures::load(files::sibling(file, line.text("file")));
+            if (!page) return nullptr;
+            pages[line.number("id")] = page;
         }
         if (line.is("char")) {
             const auto page = pages.find(line.number("page"));

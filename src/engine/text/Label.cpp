@@ -16,6 +16,21 @@ struct Character {
 };
 using Line = std::span<const Character>;
 
+/// What the font lacks is left out.
+std::vector<Character> charactersOf(std::string_view text, Font& font, std::string_view accentWords) {
+    const std::u32string codes = utf8::decode(text);
+    const std::u32string accent = utf8::decode(accentWords);
+    const std::size_t accentStart = codes.find(accent);
+    std::vector<Character> characters;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const bool isBreak = codes[i] == U'\n';
+        const bool isAccented = i >= accentStart && i - accentStart < accent.size();
+        const Glyph* glyph = isBreak ? nullptr : font.glyph(codes[i]);
+        if (glyph || isBreak) characters.push_back({codes[i], glyph, isAccented});
+    }
+    return characters;
+}
+
 float widthOf(Line line) {
     float width = 0;
     for (const Character& character : line) width += character.glyph->advance;
@@ -102,15 +117,7 @@ void Label::layOut() {
     letters.clear();
     if (!font) return;
 
-    std::vector<Character> characters;
-    const std::u32string codes = utf8::decode(text);
-    const std::u32string accent = utf8::decode(accentWords);
-    const std::size_t accentStart = codes.find(accent);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const char32_t code = codes[i];
-        const Glyph* glyph = code == U'\n' ? nullptr : font->glyph(code);
-        if (glyph || code == U'\n') characters.push_back({code, glyph, i >= accentStart && i - accentStart < accent.size()});
-    }
+    const auto characters = charactersOf(text, *font, accentWords);
     const auto lines = breakLines(characters, lineWidth, wrap);
 
     float width = lineWidth;
@@ -123,7 +130,8 @@ void Label::layOut() {
         float pen = std::round((width - widthOf(line)) * shareLeftOfLine(alignment));
         for (const auto& [code, glyph, isAccented] : line) {
             const Vec2 corner{pen + glyph->offset.x, top - glyph->offset.y - glyph->source.height};
-            if (glyph->texture) letters.push_back({glyph->texture, {{corner, glyph->source.size()}, glyph->source}, isAccented});
+            if (glyph->texture)
+                letters.push_back({glyph->texture, {{corner, glyph->source.size()}, glyph->source}, isAccented});
             pen += glyph->advance;
         }
         top -= font->getLineHeight();
@@ -137,7 +145,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     snapped.transform.ty = std::round(state.transform.ty);
     DrawState accented = snapped;
     accented.color = modulate(state.color, accentTint);
-    for (const Letter& letter : letters) renderer.drawPatch({letter.texture}, letter.isAccented ? accented : snapped, letter.patch);
+    for (const Letter& letter : letters)
+        renderer.drawPatch({letter.texture}, letter.isAccented ? accented : snapped, letter.patch);
 }
 
 } // namespace engine

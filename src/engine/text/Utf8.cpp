@@ -6,6 +6,7 @@ namespace engine::utf8 {
 namespace {
 
 constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+constexpr char32_t kLeadOfLength[] = {0, 0, 0xC0, 0xE0, 0xF0};
 
 bool isCharacter(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
@@ -34,10 +35,10 @@ std::string encode(std::u32string_view characters) {
     std::string text;
     for (const char32_t code : characters) {
         if (!isCharacter(code)) continue;
-        int trailing = 0;
-        while (trailing < 3 && code >= kSmallestOfLength[trailing + 2]) ++trailing;
-        text += static_cast<char>((trailing == 0 ? 0 : 0xFF << (7 - trailing)) | code >> 6 * trailing);
-        while (trailing-- > 0) text += static_cast<char>(0x80 | (code >> 6 * trailing & 0x3F));
+        int length = 1;
+        while (length < 4 && code >= kSmallestOfLength[length + 1]) ++length;
+        text += static_cast<char>(kLeadOfLength[length] | (code >> (6 * (length - 1))));
+        for (int left = length - 2; left >= 0; --left) text += static_cast<char>(0x80 | ((code >> (6 * left)) & 0x3F));
     }
     return text;
 }

@@ -10,9 +10,11 @@ namespace shell {
 /// Make one, call `launch`, then step the director until it has ended.
 class DesktopGame {
 public:
-    /// The built-in server reads `serverClock` from its own threads. Without `otherHost` a `DesktopHost` answers the game.
-    /// Throws `std::runtime_error`, with a sentence for the player, when the resources are missing or the server cannot start.
-    explicit DesktopGame(const Options& options, server::Clock serverClock = server::systemClock, std::unique_ptr<game::Host> otherHost = nullptr);
+    /// The built-in server reads `serverClock` from its own threads. Without `otherHost` a `DesktopHost` answers the
+    /// game. Throws `std::runtime_error`, with a sentence for the player, when the resources are missing or the server
+    /// cannot start.
+    explicit DesktopGame(const Options& options, server::Clock serverClock = server::systemClock,
+                         std::unique_ptr<game::Host> otherHost = nullptr);
     /// Lets the last uploads reach the server before that stops. Drop this before the window.
     ~DesktopGame();
 
