@@ -89,6 +89,7 @@ TEST(Notation, AFaultNamesItsLineAndReason) {
         {"effect a.ogg\n  0 sine C4", "line 2: expected \"START INSTRUMENT NOTES LENGTH\""},
         {"effect a.ogg\n  0 sine C4 1 pan=2", "line 2: pan: 2 is not between -1 and 1"},
         {"effect a.ogg\n  0 sine C4 1\n    1 sine C4 1", "line 2: nothing can be indented"},
+        {"effect a.ogg\n    0 sine C4 1\n  1 sine C4 1", "line 3: the indent matches no line above"},
         {kTuneStart + "    chords Cmaj9", "line 4: \"Cmaj9\" is not a chord"},
         {section + "    sine x . . . | x . .", "line 5: bar 2 has 3 steps, not 4"},
         {section + "    sine H4 . . .", "line 5: \"H4\" is not a note"},
