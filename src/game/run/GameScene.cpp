@@ -13,9 +13,11 @@
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/LoginScene.h"
 #include "game/home/MainScene.h"
+#include "game/run/Preloader.h"
 #include "game/run/RunStage.h"
 #include "game/run/collisions/BulletCollisions.h"
 #include "game/run/hud/EndlessItemBar.h"
+#include "game/run/hud/EndlessTestLabels.h"
 #include "game/run/hud/LoadingScreen.h"
 #include "game/run/hud/ResumeCountdown.h"
 #include "game/run/hud/RunClock.h"
@@ -30,7 +32,6 @@
 #include "game/world/boss/Bullet.h"
 #include "game/world/hazards/HugeStone.h"
 #include "game/world/player/Player.h"
-#include "game/run/Preloader.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ Ref<GameScene> GameScene::create() {
 GameScene::GameScene() {
     clearWorld();
     resetRunState();
+    isEndlessTest = false;
     current = this;
 
     baseLayer = addLayer(this);
@@ -58,7 +60,9 @@ GameScene::GameScene() {
     player = make<Player>(Globe::playerType, gameLayer);
     loadingScreen = std::make_unique<LoadingScreen>(this);
     if (LoginScene::isMemoryTest) {
-        memoryLabel = addLabel(this, fonts::arial(20), "memory info:", {.at = {100, 100}, .z = 3000, .anchor = anchor::kBottomLeft, .color = kRed});
+        memoryLabel =
+            addLabel(this, fonts::arial(20),
+                     "memory info:", {.at = {100, 100}, .z = 3000, .anchor = anchor::kBottomLeft, .color = kRed});
     }
 
     if (!isNewcomerRun()) ++SelectMapScene::passLevelNum[SelectMapScene::levelIndex];
@@ -108,7 +112,7 @@ void GameScene::myUpdate() {
     case NotePower: return updateNotePower();
     case PortalReturn:
     case PortalClose: return updatePortal();
-    case QuitToMenu: return leaveTo<MainScene>();
+    case QuitToMenu: unscheduleUpdate(); return showScene<MainScene>(Transition::Fade);
     case Restart: return leaveTo<ReloadScene>(Transition::Plain);
     case Resume:
         if (!countdown->step()) return;
@@ -129,7 +133,7 @@ void GameScene::onDraw(DrawNode& canvas) {
     if (!boss) return;
     canvas.outlineRect(boss->getRect(), kRed);
     for (const Bullet* bullet : bulletVector) {
-        for (const Rect& marker : bullet->markers) canvas.outlineRect(marker.movedBy(boss->muzzle()), kRed);
+        for (const Rect& marker : bullet->markers) canvas.outlineRect(marker.movedBy(bullet->getPosition()), kRed);
     }
 }
 

@@ -19,6 +19,7 @@ class BonusBackdrop;
 class Crystal;
 class Element;
 class EndlessItemBar;
+class EndlessTestLabels;
 class Hall;
 class LoadingScreen;
 class MyArmature;
@@ -35,8 +36,8 @@ enum class JumpLesson { None = 0, Jump = 1, DoubleJump = 2, Flight = 3, Dash = 4
 /// The elements that are explained once, by their entry of `MainScene::tutorial`.
 enum class Sighting { Star = 1, Note = 2, Shell = 3, Crab = 4, Spider = 5, DevilFlower = 6, Lightning = 7 };
 
-/// The scene in which a level, the newcomer run or an endless run is played: a state machine over `stage`, stepped sixty
-/// times a second. Its body is spread over the GameScene*.cpp files in the order of the groups below.
+/// The scene in which a level, the newcomer run or an endless run is played: a state machine over `stage`, stepped
+/// sixty times a second. Its body is spread over the GameScene*.cpp files in the order of the groups below.
 class GameScene : public MyScene, public RunWorld {
 public:
     static Ref<GameScene> create();
@@ -55,6 +56,8 @@ public:
     static void onDraw(DrawNode& canvas);
     /// Spends one of each run item that the player owns. No screen sells them.
     static void initNet();
+    /// Set before loading, it gives an endless run its `EndlessTestLabels`. Each new scene clears it.
+    static inline bool isEndlessTest = false;
 
 private:
     // GameScene.cpp
@@ -111,8 +114,12 @@ private:
     void collisionWithCrystal(const ElementList<Crystal>& coins);
     void collisionWithNote();
     void collisionWithCollection();
-    static void collisionWithPowerUps();
-    void collisionWithBreakables();
+    static void collisionWithGem();
+    static void collisionWithMagnet();
+    static void collisionWithSpeedUp();
+    static void collisionWithTrans();
+    void collisionWithPumpkin();
+    void collisionWithChest();
     void dashThroughChest(const Element& chest);
 
     // GameSceneNotePower.cpp
@@ -120,6 +127,7 @@ private:
     void settleNotePowerGate();
     void initNotePower();
     void updateNotePower();
+    static void updateSpecialCrystal();
     void onNotePowerEnd();
     void updatePortal();
 
@@ -167,8 +175,9 @@ private:
     std::unique_ptr<RunClock> clock; ///< timed levels only
     std::unique_ptr<ResumeCountdown> countdown;
     std::unique_ptr<EndlessItemBar> itemBar;
+    std::unique_ptr<EndlessTestLabels> testLabels;
     std::unique_ptr<TutorialPanel> tutorialPanel; ///< the newcomer run only
-    Ref<MyArmature> banner; ///< the opening or closing animation that the stage waits for
+    Ref<MyArmature> banner;                       ///< the opening or closing animation that the stage waits for
     Ref<MyArmature> portal;
     Ref<Sprite> page; ///< a tip page or a first sighting
     Label* memoryLabel = nullptr;

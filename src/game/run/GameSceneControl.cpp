@@ -8,13 +8,14 @@
 #include "game/run/hud/RunHud.h"
 #include "game/setup/PauseScene.h"
 #include "game/world/effects/Effect.h"
+#include "game/world/player/Pet.h"
 #include "game/world/player/Player.h"
 #include "game/world/player/PlayerRules.h"
-#include "game/world/player/Pet.h"
 
 #include <algorithm>
 
-// The remote's keys during a run. A press that is not reset is seen again next frame: that is how a held Up keeps flying.
+// The remote's keys during a run. A press that is not reset is seen again next frame: that is how a held Up keeps
+// flying.
 
 namespace game {
 
@@ -35,13 +36,14 @@ void struggleInFlower(Player& player) {
 }
 
 bool canTransform(const Player& player) {
-    return player.hasSkill(kTransformSkill) && player.transformCooldown == 0 && player.isOnGround && !player.isNotePower;
+    return player.hasSkill(kTransformSkill) && player.transformCooldown == 0 && player.isOnGround &&
+           !player.isNotePower;
 }
 
 } // namespace
 
 bool GameScene::isChoosingPotion() const {
-    return itemBar && itemBar->takesKeys();
+    return itemBar && itemBar->canSelectEndlessItem();
 }
 
 void GameScene::updatePlayerControl() {
@@ -53,7 +55,8 @@ void GameScene::updatePlayerControl() {
     }
 
     player->updateSkills();
-    if (canTransform(*player) && isKeyPressed(RemoteKey::Ok)) {
+    if (isKeyPressed(RemoteKey::Ok)) {
+        if (!canTransform(*player)) return; // the press waits, and holds back the other keys
         startTransform();
         keyReset();
     } else if (isKeyPressed(RemoteKey::Up)) {
@@ -68,7 +71,9 @@ void GameScene::updatePlayerControl() {
 }
 
 void GameScene::choosePotion() {
-    const auto takes = [this](RemoteKey key, bool isInUse, Potion potion) { return isKeyPressed(key) && !isInUse && itemBar->take(potion); };
+    const auto takes = [this](RemoteKey key, bool isInUse, Potion potion) {
+        return isKeyPressed(key) && !isInUse && itemBar->take(potion);
+    };
     if (itemBar->isLocked()) {
         itemBar->releaseWhenStill();
     } else {
@@ -128,7 +133,8 @@ void GameScene::flap(bool isFree) {
 
 void GameScene::dash() {
     if (player->dashCooldown != 0 || player->isOnDevilFlower) return;
-    if (player->playerType == kDuoduo && player->pet) player->startMagnet(std::max(player->magnetFrames, kDashMagnetFrames));
+    if (player->playerType == kDuoduo && player->pet)
+        player->startMagnet(std::max(player->magnetFrames, kDashMagnetFrames));
     hud->rushButton.light();
     Globe::playEffect("music/sfx_r_dash.ogg");
     player->setStage(PlayerStage::Dash);

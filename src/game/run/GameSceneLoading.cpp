@@ -5,6 +5,7 @@
 #include "game/run/Preloader.h"
 #include "game/run/RunStage.h"
 #include "game/run/collisions/GroundCollisions.h"
+#include "game/run/hud/EndlessTestLabels.h"
 #include "game/run/hud/LoadingScreen.h"
 #include "game/run/hud/ResumeCountdown.h"
 #include "game/run/hud/RunClock.h"
@@ -24,7 +25,8 @@
 
 #include <algorithm>
 
-// Loading takes a hundred frames, with the heavy steps far apart, so that the heroine on the loading screen keeps running.
+// Loading takes a hundred frames, with the heavy steps far apart, so that the heroine on the loading screen keeps
+// running.
 
 namespace game {
 
@@ -49,12 +51,16 @@ void GameScene::updateLoading() {
         break;
     case 24: loadLevelMap(); break;
     case 26: loadBonusMap(); break;
-    case 28: blackLayerColor = addColorLayer(baseLayer, kBlack, {.z = whiteLayerColor->getZOrder(), .opacity = 0}); break;
+    case 28:
+        blackLayerColor = addColorLayer(baseLayer, kBlack, {.z = whiteLayerColor->getZOrder(), .opacity = 0});
+        break;
     case 30: backdrop = std::make_unique<Backdrop>(*mapUtils); break;
     case 36:
         bossWinLayerColor = addColorLayer(uiLayer, kWhite, {.z = 100, .opacity = 0});
         if (gameMode == GameMode::Timed) clock = std::make_unique<RunClock>(uiLayer, SelectMapScene::levelIndex);
-        if (gameMode == GameMode::Boss) boss = make<Boss>(fgLayer, static_cast<BossType>(std::clamp(SelectMapScene::bossType, 0, 2)));
+        if (isEndless() && isEndlessTest) testLabels = std::make_unique<EndlessTestLabels>(uiLayer);
+        if (gameMode == GameMode::Boss)
+            boss = make<Boss>(fgLayer, static_cast<BossType>(std::clamp(SelectMapScene::bossType, 0, 2)));
         break;
     case 40: hud = std::make_unique<RunHud>(uiLayer, *player); break;
     case 52: countdown = std::make_unique<ResumeCountdown>(this); break;
@@ -83,7 +89,8 @@ void GameScene::loadLevelMap() {
         gameMode = GameMode::Plain;
         mapUtils->create(-1, kFireflyForest, MapType::Tutorial, gameLayer);
     } else {
-        mapUtils->create(SelectMapScene::levelIndex, SelectMapScene::mapIndex, isEndless() ? MapType::Endless : MapType::Level, gameLayer);
+        mapUtils->create(SelectMapScene::levelIndex, SelectMapScene::mapIndex,
+                         isEndless() ? MapType::Endless : MapType::Level, gameLayer);
     }
     mapUtils->offsetX = -640;
     mapUtils->offsetY = -108;

@@ -102,12 +102,8 @@ void GameScene::updateNotePower() {
     updateOther();
     updatePlayerControl();
     player->update();
-    specialCrystalVector.streamAll(specialMapUtils->offsetX);
-    specialCrystalVector.step([](Crystal& coin) {
-        coin.update();
-        pullBonusCoin(coin, *player);
-    });
-    specialMapTileVector.update(specialMapUtils->offset());
+    updateSpecialCrystal();
+    updateSpecialMapTile();
     collisionWithSpecialMapTile();
     collisionWithCrystal(specialCrystalVector);
     effectVector.step();
@@ -117,10 +113,19 @@ void GameScene::updateNotePower() {
     if (specialMapUtils->isBroken) failRun();
 }
 
+void GameScene::updateSpecialCrystal() {
+    specialCrystalVector.streamAll(specialMapUtils->offsetX);
+    specialCrystalVector.step([](Crystal& coin) {
+        coin.update();
+        pullBonusCoin(coin, *player);
+    });
+}
+
 void GameScene::onNotePowerEnd() {
     notePowerLayer->removeFromParent(false);
     fgLayer->setVisible(true);
     setLevelAway(false);
+    bonusBackdrop->rewind();
     mapSpeedY = 0;
 
     player->touchDown();

@@ -23,11 +23,14 @@ constexpr int kPortraitHoldFrames = 30;
 constexpr PerCharacter<std::string_view> kPortraits{"ytzy", "rtzy", "xczy", "ddzy", "wzlzy"};
 
 /// By scenery set. The ruins' music has been playing since the prologue.
-constexpr std::string_view kAmbience[] = {"music/bgm_ambience_1.ogg", "music/bgm_ambience_5.ogg", "music/bgm_ambience_3.ogg", "music/bgm_ambience_2.ogg", "music/bgm_ambience_6.ogg"};
+constexpr std::string_view kAmbience[] = {"music/bgm_ambience_1.ogg", "music/bgm_ambience_5.ogg",
+                                          "music/bgm_ambience_3.ogg", "music/bgm_ambience_2.ogg",
+                                          "music/bgm_ambience_6.ogg"};
 
 /// At a new player's first try of the first timed level.
 bool areTipPagesDue() {
-    return MainScene::m_bIsNewHand && SelectMapScene::mainTaskCompleted[0] && SelectMapScene::passLevelNum[1] == 1 && SelectMapScene::passLevelNum[2] != 1;
+    return MainScene::m_bIsNewHand && SelectMapScene::mainTaskCompleted[0] && SelectMapScene::passLevelNum[1] == 1 &&
+           SelectMapScene::passLevelNum[2] != 1;
 }
 
 } // namespace
@@ -36,9 +39,10 @@ void GameScene::updateOpening() {
     using enum RunStage;
     switch (stage) {
     case RunStage::StoryDialog:
-        if (story && !story->isOver()) return story->update(*this);
+        if (story && !story->isOver()) return story->updateDialog(*this);
         closeStory();
-        banner = addArmatureFrom(uiLayer, "ui", kPortraits[Player::shownHeroine()], {.at = {-200, 360}, .z = 10, .anchor = anchor::kCentre});
+        banner = addArmatureFrom(uiLayer, "ui", kPortraits[Player::shownHeroine()],
+                                 {.at = {-200, 360}, .z = 10, .anchor = anchor::kCentre});
         banner->runAction(easeSineIn(moveTo(0.5f, {300, 360})));
         stage = PortraitEnter;
         break;

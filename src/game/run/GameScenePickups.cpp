@@ -94,21 +94,30 @@ void GameScene::collisionWithCollection() {
     });
 }
 
-void GameScene::collisionWithPowerUps() {
+void GameScene::collisionWithGem() {
     takeTouched(gemVector, [](Gem& gem) {
         player->updateInjure(-kGemMana, 0);
         flyToPlayer(gem);
         Globe::playEffect("music/sfx_r_getgem.ogg");
     });
+}
+
+void GameScene::collisionWithMagnet() {
     takeTouched(magnetVector, [](Magnet&) {
         player->startMagnet(static_cast<int>((kMagnetSeconds + Pet::reward[player->playerType][kPetMagnetBonus]) * 60));
         if (player->wear(player->magnetEffect)) player->magnetEffect->play(0, true);
         Globe::playEffect("music/sfx_r_magnet.ogg");
     });
+}
+
+void GameScene::collisionWithSpeedUp() {
     takeTouched(speedUpVector, [](SpeedUp&) {
         if (!player->isTipRevived && !player->isItemRevived) player->isSpeedUp = true;
         Globe::playEffect("music/sfx_r_speedup.ogg");
     });
+}
+
+void GameScene::collisionWithTrans() {
     takeTouched(transVector, [](Trans&) {
         if (!player->isItemRevived && !player->isDown()) player->setStage(PlayerStage::Transform);
         countForTasks(kTransformCounter);
@@ -116,7 +125,7 @@ void GameScene::collisionWithPowerUps() {
     });
 }
 
-void GameScene::collisionWithBreakables() {
+void GameScene::collisionWithPumpkin() {
     forEachTouched(pumpkinVector, Pumpkin::State::Whole, [this](Pumpkin& pumpkin) {
         pumpkin.breakOpen();
         Globe::playEffect("music/sfx_r_broken.ogg");
@@ -130,6 +139,9 @@ void GameScene::collisionWithBreakables() {
             player->updateInjure(0, pumpkin.damage);
         }
     });
+}
+
+void GameScene::collisionWithChest() {
     forEachTouched(chestVector, Chest::State::Whole, [this](Chest& chest) {
         chest.breakOpen();
         Globe::playEffect("music/sfx_r_openbox.ogg");

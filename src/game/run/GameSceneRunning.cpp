@@ -8,6 +8,7 @@
 #include "game/run/collisions/HazardCollisions.h"
 #include "game/run/collisions/SpringCollisions.h"
 #include "game/run/hud/EndlessItemBar.h"
+#include "game/run/hud/EndlessTestLabels.h"
 #include "game/run/hud/RunClock.h"
 #include "game/run/hud/RunHud.h"
 #include "game/run/scenery/Backdrop.h"
@@ -58,8 +59,11 @@ void GameScene::collideWithWorld() {
     if (player->stage != PlayerStage::Transform) {
         collisionWithTiles();
         if (!player->isInvincible) {
-            collisionWithDrainers();
-            collisionWithBreakables();
+            collisionWithBat();
+            collisionWithMagicWave();
+            collisionWithBag();
+            collisionWithPumpkin();
+            collisionWithChest();
             collisionWithAngelBomb();
         }
         collisionWithSpider();
@@ -73,7 +77,10 @@ void GameScene::collideWithWorld() {
     collisionWithLightBush();
     collisionWithCrystal(crystalVector);
     collisionWithNote();
-    collisionWithPowerUps();
+    collisionWithGem();
+    collisionWithMagnet();
+    collisionWithSpeedUp();
+    collisionWithTrans();
     collisionWithHugeStone();
 }
 
@@ -90,7 +97,11 @@ void GameScene::updateItemRevive() {
 
 void GameScene::updateOther() {
     if (isEndless()) raiseEndlessSpeed();
-    if (itemBar && runingDistance > kItemBarDistance) itemBar->release();
+    if (testLabels) {
+        testLabels->showMeter(runingDistance);
+        testLabels->showMapId(mapUtils->levelIndex);
+    }
+    if (itemBar && runingDistance > kItemBarDistance) itemBar->releaseEndlessItemSelectBg();
     if (isRoadCrash) shakeWithEarthquake();
     if (stage == RunStage::Running) openNotePowerGate();
 
@@ -103,7 +114,7 @@ void GameScene::updateOther() {
     player->isFlyStarted = false;
 
     player->updateInjure(-player->manaRegen / 60 * (player->isMagicPotion ? 2.0f : 1.0f), 0);
-    hud->update(player->updateGauges());
+    hud->update(player->updatePlayerStatuChange());
     if (clock && player->stage != PlayerStage::Revive && !clock->tick()) timeOver();
 }
 
@@ -116,6 +127,7 @@ void GameScene::raiseEndlessSpeed() {
     speedUpCountdown = kSpeedUpPeriod;
     player->baseSpeed = raisedSpeed(player->baseSpeed);
     if (!player->isDown()) player->speed = player->baseSpeed * (player->isTransformed ? 2.0f : 1.0f);
+    if (testLabels) testLabels->showSpeed(player->speed);
     flyNoticeAcross(uiLayer, "sudutisheng");
 }
 

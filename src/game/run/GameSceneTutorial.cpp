@@ -2,25 +2,26 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Build.h"
+#include "game/foundation/MyArmature.h"
 #include "game/foundation/RemoteKey.h"
 #include "game/foundation/net/GameData.h"
 #include "game/foundation/net/HttpUtils.h"
 #include "game/home/MainScene.h"
 #include "game/home/MenuScene.h"
-#include "game/home/tasks/TaskScene.h"
 #include "game/run/RunStage.h"
+#include "game/run/RunTasks.h"
 #include "game/run/hud/TutorialPanel.h"
 #include "game/world/WorldConstants.h"
 #include "game/world/map/MyMap.h"
 #include "game/world/player/Player.h"
-#include "game/foundation/MyArmature.h"
 
 #include <fmt/core.h>
 
 #include <string>
 #include <utility>
 
-// Prompts hold the run until their key is pressed: the newcomer's lessons, and the picture that explains an element once.
+// Prompts hold the run until their key is pressed: the newcomer's lessons, and the picture that explains an element
+// once.
 
 namespace game {
 
@@ -30,7 +31,8 @@ constexpr int kOpeningPromptFrame = 50;
 constexpr int kHoldUpDelay = 5;
 
 /// By `Sighting`, from 1.
-constexpr std::string_view kSightingPictures[] = {"collectIcon", "noteIcon", "shellIcon", "crabIcon", "spiderIcon", "followerIcon", "energyIcon"};
+constexpr std::string_view kSightingPictures[] = {"collectIcon", "noteIcon",     "shellIcon", "crabIcon",
+                                                  "spiderIcon",  "followerIcon", "energyIcon"};
 
 } // namespace
 
@@ -80,7 +82,8 @@ void GameScene::showFirstSighting(Sighting sighting) {
     if (!isDue || !openPrompt(RunStage::FirstSighting)) return;
     isDue = false;
     if (page) page->removeFromParent();
-    const std::string picture = fmt::format("gameScene/tutorial/{}.png", kSightingPictures[static_cast<int>(sighting) - 1]);
+    const std::string picture =
+        fmt::format("gameScene/tutorial/{}.png", kSightingPictures[static_cast<int>(sighting) - 1]);
     page = addSprite(uiLayer, picture, {.at = kScreenCentre, .z = 210});
 }
 
@@ -132,8 +135,7 @@ void GameScene::updateClosingPage() {
     tutorialPanel->show(RunStage::LevelClear);
     if (!isAnyKeyPressed({RemoteKey::Ok, RemoteKey::Up, RemoteKey::Right})) return;
     tutorialPanel->hide();
-    TaskScene::currentTaskProgress = 1;
-    HttpUtils::getInstance().saveTaskProgress(1);
+    saveNewcomerTask();
     leaveTo<MainScene>();
 }
 

@@ -32,13 +32,22 @@ void saveClearedRunTasks() {
     HttpUtils::getInstance().saveDailyTaskRunResult(TaskScene::currentDailyRunDistance);
 }
 
-int getTaskProgress(TaskGroup& group, int initDailyTotalDistance) {
+void saveNewcomerTask() {
+    // On a first launch the run comes before the main menu, which is what fetches the task.
+    const bool isUnknown = TaskScene::taskType == 0;
+    if (!isUnknown && !(isTask(TaskKind::ReachLevel) && TaskScene::taskMapIndex == 1)) return;
+    TaskScene::currentTaskProgress = 1;
+    HttpUtils::getInstance().saveTaskProgress(1);
+}
+
+void getTaskProgress() {
+    HttpUtils::dailyTotalDistance = RunState::runingDistance / 100 + HttpUtils::initDailyTotalDistance;
+    if (!HttpUtils::taskGroup) return;
     const auto& counters = RunState::taskCompleteData;
-    for (Task* task : group.tasks) {
+    for (Task* task : HttpUtils::taskGroup->tasks) {
         const bool isCounted = task->taskType >= 0 && task->taskType < std::ssize(counters);
         task->finishNow = std::min(task->initialCount + (isCounted ? counters[task->taskType] : 0), task->param1);
     }
-    return RunState::runingDistance / 100 + initDailyTotalDistance;
 }
 
 int branchTaskCount(int levelIndex) {

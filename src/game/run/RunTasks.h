@@ -4,8 +4,6 @@
 
 namespace game {
 
-struct TaskGroup;
-
 /// The values of `TaskScene::taskType`.
 enum class TaskKind { ReachLevel = 1, Distance = 2, Coins = 3, Notes = 4, BonusStages = 5, Crabs = 6, Spiders = 7 };
 
@@ -13,9 +11,11 @@ enum class TaskKind { ReachLevel = 1, Distance = 2, Coins = 3, Notes = 4, BonusS
 void advanceTask(TaskKind kind);
 /// Adds what a run that reached its map's end has done, and uploads the progress.
 void saveClearedRunTasks();
-/// For a server that hands out tasks in groups: brings each up to date with the run's counters, and returns the day's
-/// distance in metres.
-int getTaskProgress(TaskGroup& group, int initDailyTotalDistance);
+/// Finishing the newcomer run is a player's first task. One who has moved on to another gains nothing by a replay.
+void saveNewcomerTask();
+/// For a server that hands out tasks in groups: brings `HttpUtils::taskGroup` and the day's distance up to date with
+/// the run's counters.
+void getTaskProgress();
 /// The present count of the level's branch task.
 int branchTaskCount(int levelIndex);
 

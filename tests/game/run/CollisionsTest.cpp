@@ -2,6 +2,7 @@
 #include "game/run/RunTasks.h"
 #include "game/run/collisions/Drops.h"
 #include "game/setup/SelectMapScene.h"
+#include "game/world/boss/Bullet.h"
 #include "game/world/hazards/Spider.h"
 #include "game/world/pickups/AwardType.h"
 #include "game/world/pickups/Collection.h"
@@ -97,6 +98,15 @@ TEST_F(Collisions, AStompBouncesHerAndTheCrabGivesAMagnet) {
     ASSERT_TRUE(playtest::stepUntil([] { return !Run::magnetVector.empty(); }, 40));
     EXPECT_EQ(player().jumpSpeed, 15);
     EXPECT_FALSE(player().isDown());
+}
+
+TEST_F(Collisions, ARayHurtsWhereItIsDrawn) {
+    const std::pair<float, bool> kHeightsAndHits[] = {{-60, false}, {5, true}, {175, true}, {240, false}};
+    for (const auto& [rayHeight, hits] : kHeightsAndHits) {
+        stage(TestMap().ground(), 19);
+        Bullet::fire(BulletKind::Ray, Run::fgLayer, {900, player().y + rayHeight});
+        EXPECT_EQ(waitFor(RunStage::Dead, 200), hits) << rayHeight;
+    }
 }
 
 TEST_F(Collisions, ThePotionsShieldTakesOneStone) {

@@ -1,10 +1,12 @@
 #include "engine/scene/DrawNode.h"
 #include "game/foundation/Globe.h"
+#include "game/home/tasks/TaskRecords.h"
 #include "game/home/tasks/TaskScene.h"
 #include "game/run/RunTasks.h"
 #include "game/run/hud/RebornTip.h"
 #include "game/setup/EnterEndlessScene.h"
 #include "game/setup/SelectMapScene.h"
+#include "game/setup/rules/LevelTable.h"
 #include "game/world/pickups/Crystal.h"
 #include "game/world/pickups/Note.h"
 #include "game/world/player/Pet.h"
@@ -71,6 +73,26 @@ TEST_F(RunFlow, ClearingAMapSavesTheTaskProgress) {
     ASSERT_TRUE(waitFor(RunStage::LevelClear));
     EXPECT_EQ(TaskScene::currentTaskProgress, 5 + Run::runingDistance / 10);
     EXPECT_EQ(TaskScene::currentDailyRunDistance, 1);
+}
+
+TEST_F(RunFlow, TheNewcomerRunCompletesOnlyItsOwnTask) {
+    const struct {
+        TaskKind kind;
+        int goal, before, after;
+    } kCases[] = {{TaskKind{}, 0, 0, 1},
+                  {TaskKind::ReachLevel, 1, 0, 1},
+                  {TaskKind::ReachLevel, 6, 0, 0},
+                  {TaskKind::Crabs, 25, 12, 12}};
+    NameScene::userName.clear();
+    for (const auto& [kind, goal, before, after] : kCases) {
+        stage(TestMap(30).ground());
+        TaskScene::taskType = static_cast<int>(kind);
+        TaskScene::taskMapIndex = goal;
+        TaskScene::currentTaskProgress = before;
+        ASSERT_TRUE(playTo(RunStage::SceneLeaving));
+        EXPECT_EQ(TaskScene::currentTaskProgress, after) << goal;
+        playtest::step(120);
+    }
 }
 
 TEST_F(RunFlow, TheClockRunsOutUnlessEightyCoinsWindItUp) {
@@ -195,6 +217,16 @@ TEST_F(RunFlow, AnEndlessRunSpeedsUpFiveTimesAndOffersThreeRevivals) {
     EXPECT_TRUE(waitFor(RunStage::RunFailed, 40));
 }
 
+TEST_F(RunFlow, TheEndlessTestLabelsFollowTheRun) {
+    setUpEndlessRun();
+    MyScene::showScene<GameScene>();
+    Run::isEndlessTest = true;
+    playtest::step(10);
+    ASSERT_TRUE(playTo(RunStage::Running));
+    playtest::step(108);
+    for (const char* text : {"Meter:7", "Speed:7", "MapId:0"}) EXPECT_TRUE(playtest::isShown(text)) << text;
+}
+
 TEST_F(RunFlow, TheRoutinesThatNoScreenReachesWork) {
     stage(TestMap().ground().object("obj_6_stone", 1500), 4);
     HttpUtils::itemNum[3] = 2;
@@ -205,6 +237,14 @@ TEST_F(RunFlow, TheRoutinesThatNoScreenReachesWork) {
     playtest::step(2);
     EXPECT_EQ(Run::score, 20);
     Run::onDraw(*make<DrawNode>());
+
+    const auto task = make<Task>(kManaCounter, "", 250, 0, 100);
+    HttpUtils::taskGroup = make<TaskGroup>(1, 0, 0, 0, std::vector{task});
+    for (const int expected : {200, 250}) {
+        player().updateInjure(100, 0);
+        getTaskProgress();
+        EXPECT_EQ(task->finishNow, expected);
+    }
 
     playtest::topScreen()->openOverlay(make<RebornTip>());
     playtest::step(40);

@@ -33,6 +33,7 @@ TEST_P(BossFight, ItsAttackComesAfterTenSecondsAndKnocksOutWhoeverStandsInItsLin
 }
 
 TEST_P(BossFight, TheAutopilotDodgesEveryAttack) {
+    seed(2); // some pairs of rays leave no way out on bare ground, and the last level has a beam ride for those
     start(TestMap(1000).ground());
     ASSERT_TRUE(playTo(RunStage::BossNotBeaten));
     EXPECT_EQ(Run::deathCount, 0);

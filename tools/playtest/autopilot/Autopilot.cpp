@@ -3,7 +3,6 @@
 #include "engine/scene/Director.h"
 #include "game/run/GameScene.h"
 #include "game/world/boss/Boss.h"
-#include "game/world/map/MyMap.h"
 #include "game/world/player/Player.h"
 #include "playtest/Driver.h"
 #include "playtest/autopilot/Survey.h"
@@ -26,8 +25,7 @@ int newsOfTheWorld() {
     const bool isUnderFire = boss && (boss->state == Boss::State::RaysOut || boss->state == Boss::State::Charging);
     const auto count =
         GameScene::angelBombVector.size() + GameScene::collectionVector.size() + GameScene::magnetVector.size();
-    // Rays keep their place on the screen while the view scrolls.
-    return static_cast<int>(count) + (isUnderFire ? 100 * static_cast<int>(GameScene::mapUtils->offsetY / 8) : 0);
+    return static_cast<int>(count) + (isUnderFire ? 100 : 0);
 }
 
 bool isInRun() {

@@ -70,9 +70,9 @@ void addSweep(Forecast& forecast, Vec2 from, const Bullet& bullet, int start) {
     }
 }
 
-void addRay(Forecast& forecast, float angle, int start) {
+void addRay(Forecast& forecast, Vec2 from, float angle, int start) {
     for (const Rect& marker : Bullet::rayMarkers(angle)) {
-        const Rect rect = marker.movedBy(GameScene::boss->muzzle());
+        const Rect rect = marker.movedBy(from);
         if (rect.right() < 0 || rect.left() > 2 * kRunningX) continue;
         ShotTrack track(forecast);
         for (int frame = start; frame < start + kRayLife; ++frame) track.put(frame, rect);
@@ -89,14 +89,14 @@ void addShot(Forecast& forecast, Vec2 from, const Bullet& bullet, int start) {
 void surveyBossShots(Forecast& forecast) {
     for (const Bullet* bullet : GameScene::bulletVector) {
         addShot(forecast, bullet->getPosition(), *bullet, 0);
-        if (bullet->kind == BulletKind::Ray) addRay(forecast, bullet->angle, 0);
+        if (bullet->kind == BulletKind::Ray) addRay(forecast, bullet->getPosition(), bullet->angle, 0);
     }
 
     const Boss& boss = *GameScene::boss;
     if (boss.state != Boss::State::Charging) return;
     const int start = boss.chargeEffect->getFrameCount() - boss.chargeEffect->getFrameIndex();
     if (boss.bulletKind() == BulletKind::Ray) {
-        for (float angle : boss.rayAngles()) addRay(forecast, angle, start);
+        for (float angle : boss.rayAngles()) addRay(forecast, boss.muzzle() + Boss::kRayOffset, angle, start);
     } else {
         addShot(forecast, boss.muzzle() + Boss::kShotOffset, *make<Bullet>(boss.bulletKind(), nullptr), start);
     }

@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "game/foundation/HttpErrorScene.h"
+#include "game/home/tasks/TaskRecords.h"
 
 namespace game {
+
+Ref<TaskGroup> HttpUtils::taskGroup;
 
 HttpUtils::HttpUtils() {
     HttpClient::get().setTimeouts(kTimeout, kTimeout);

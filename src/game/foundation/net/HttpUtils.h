@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/foundation/net/GameData.h"
 
 #include <array>
@@ -18,6 +19,7 @@ struct HttpResponse;
 namespace game {
 
 class AnswerValue;
+struct TaskGroup;
 
 /// The game's only client of its server. A screen sends a request and polls `isIdle`; the answer fills the statics of
 /// the screen it belongs to. Any failure leads to the error screen.
@@ -45,6 +47,11 @@ public:
     /// The latest login's result: -1 before it, 1 when a daily award is due.
     static inline int isLogin = -1;
     static inline bool hasYesterdayAward = false;
+
+    /// For a server that hands out tasks in groups, and counts the day's distance in metres. Ours does neither.
+    static engine::Ref<TaskGroup> taskGroup;
+    static inline int initDailyTotalDistance = 0;
+    static inline int dailyTotalDistance = 0;
 
     static inline std::array<int, 11> itemNum{0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 100};
     static int& reviveItems() { return itemNum[1]; }

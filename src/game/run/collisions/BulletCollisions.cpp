@@ -38,7 +38,7 @@ void applyHits(Bullet& bullet, Boss& boss, Player& player) {
         break;
     case BulletKind::Ray:
         for (const Rect& marker : bullet.markers) {
-            if (marker.movedBy(boss.muzzle()).intersects(player.getRect())) hitPlayer(player);
+            if (marker.movedBy(bullet.getPosition()).intersects(player.getRect())) hitPlayer(player);
         }
         break;
     case BulletKind::Beam: break; // it hurts through the player's transform

@@ -74,7 +74,9 @@ void bumpCeilings(Player& player) {
     const Rect body = player.getRect();
     World::tileVector.forEachTouching(body, [&](const MapTile& tile) {
         // A wall that has just stopped her may overlap her by a rounding error, and is no ceiling.
-        if (!isInTheWay(player, tile) || body.bottom() >= tile.rect.bottom() || body.right() <= tile.rect.left() + 0.01f) return;
+        if (!isInTheWay(player, tile) || body.bottom() >= tile.rect.bottom() ||
+            body.right() <= tile.rect.left() + 0.01f)
+            return;
         player.jumpSpeed = player.fallSpeed = 0;
         moveToHeight(player, tile.rect.bottom() - body.height);
     });
@@ -84,6 +86,10 @@ void bumpCeilings(Player& player) {
 
 void updateTile() {
     World::tileVector.update(World::mapUtils->offset());
+}
+
+void updateSpecialMapTile() {
+    World::specialMapTileVector.update(World::specialMapUtils->offset());
 }
 
 void collisionWithTiles() {

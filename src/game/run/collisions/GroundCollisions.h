@@ -5,6 +5,7 @@
 namespace game {
 
 void updateTile();
+void updateSpecialMapTile();
 /// Lets her fall for the frame, then lands her, kills her, stops her at a wall or bumps her head.
 void collisionWithTiles();
 void collisionWithPlatform();

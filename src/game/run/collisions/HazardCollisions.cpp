@@ -50,7 +50,9 @@ void spark(Vec2 point) {
 void dashThroughCrabs(const Player& player) {
     for (Crab* crab : World::crabVector) {
         const Rect rect = crab->getRect();
-        if (crab->state == Crab::State::Hit || !(rect.intersects(player.getRect()) || rect.intersects(player.dashWave->getRect()))) continue;
+        if (crab->state == Crab::State::Hit ||
+            !(rect.intersects(player.getRect()) || rect.intersects(player.dashWave->getRect())))
+            continue;
         advanceTask(TaskKind::Crabs);
         crab->defeat();
         spark(crab->getPosition() + Vec2{30, 50});
@@ -75,8 +77,11 @@ void runIntoCrabs(Player& player) {
     const float slack = 2 + std::abs(player.fall());
     for (Crab* crab : World::crabVector) {
         const Rect rect = crab->getRect();
-        if (crab->state == Crab::State::Hit || !rect.intersects(body) || rect.right() < body.left() + player.speed) continue;
-        if (body.bottom() + slack + World::mapSpeedY > rect.top() || body.top() - slack + World::mapSpeedY < rect.bottom()) continue;
+        if (crab->state == Crab::State::Hit || !rect.intersects(body) || rect.right() < body.left() + player.speed)
+            continue;
+        if (body.bottom() + slack + World::mapSpeedY > rect.top() ||
+            body.top() - slack + World::mapSpeedY < rect.bottom())
+            continue;
         advanceTask(TaskKind::Crabs);
         crab->defeat();
         if (player.fall() > 0) {
@@ -119,7 +124,9 @@ void collisionWithSpider() {
 
 void collisionWithDandelion() {
     for (Dandelion* dandelion : World::dandelionVector) {
-        if (dandelion->state != Dandelion::State::Drifting || !dandelion->getRect().intersects(World::player->getRect())) continue;
+        if (dandelion->state != Dandelion::State::Drifting ||
+            !dandelion->getRect().intersects(World::player->getRect()))
+            continue;
         dandelion->burst();
         Globe::playEffect("music/sfx_r_dandelion.ogg");
         if (dropAward(Dropper::Dandelion, dandelion->awardType, dandelion->getPosition())) return;
@@ -167,9 +174,15 @@ void collisionWithLightBush() {
     });
 }
 
-void collisionWithDrainers() {
+void collisionWithBat() {
     drainOnTouch(World::batVector, Bat::State::Attacking);
+}
+
+void collisionWithMagicWave() {
     drainOnTouch(World::magicWaveVector, MagicWave::State::Running);
+}
+
+void collisionWithBag() {
     forEachTouched(World::bagVector, Bag::State::Lying, [](Bag& bag) {
         bag.state = Bag::State::Taken;
         if (World::player->isTipRevived) return;

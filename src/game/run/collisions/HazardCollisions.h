@@ -11,7 +11,10 @@ void collisionWithHugeStone();
 void collisionWithDarkFlame();
 void collisionWithAngelBomb();
 void collisionWithLightBush();
-/// Bats, magic waves and bags, which cost mana.
-void collisionWithDrainers();
+
+// These cost mana instead of a life.
+void collisionWithBat();
+void collisionWithMagicWave();
+void collisionWithBag();
 
 } // namespace game

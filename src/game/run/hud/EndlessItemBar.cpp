@@ -18,30 +18,33 @@
 
 namespace game {
 
-EndlessItemBar::EndlessItemBar(Node* parent) : layer(addLayer(parent, {.at = kScreenCentre, .opacity = 0, .cascade = true})) {
+EndlessItemBar::EndlessItemBar(Node* parent)
+    : endlessItemSelectBgLayer(addLayer(parent, {.at = kScreenCentre, .opacity = 0, .cascade = true})) {
     // The picture is the panel's top-left quarter.
     for (const Vec2 side : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        auto* quarter = addSprite(layer, "gameScene/elements/bg.png");
+        auto* quarter = addSprite(endlessItemSelectBgLayer, "gameScene/elements/bg.png");
         quarter->setPosition(side.x * quarter->getWidth() / 2, side.y * quarter->getHeight() / 2);
         quarter->setFlippedX(side.x > 0);
         quarter->setFlippedY(side.y < 0);
     }
     for (int potion = 0; potion < std::ssize(slots); ++potion) slots[potion] = addSlot(potion);
-    layer->runAction(fadeIn(0.5f));
+    endlessItemSelectBgLayer->runAction(fadeIn(0.5f));
 }
 
 EndlessItemBar::Slot EndlessItemBar::addSlot(int potion) {
     const int x = 180 * (potion - 1);
     const int owned = EnterEndlessScene::endlessProp[potion];
-    addSprite(layer, elementPicture(fmt::format("item{}", potion)), {.at = {x, 0}, .z = 2});
-    auto* tip = addSprite(layer, elementPicture(fmt::format("itemTip{}", potion)), {.at = {x, -100}, .z = 3});
+    addSprite(endlessItemSelectBgLayer, elementPicture(fmt::format("item{}", potion)), {.at = {x, 0}, .z = 2});
+    auto* tip = addSprite(endlessItemSelectBgLayer, elementPicture(fmt::format("itemTip{}", potion)),
+                          {.at = {x, -100}, .z = 3});
     if (owned == 0) tip->setShader(Shader::load("gray.vsh", "gray.fsh"));
-    return {addLabel(layer, fonts::wb27(), std::to_string(owned), {.at = {x + 40, -50}, .z = 4}),
-            addElementArmature(layer, "dianliangmofa", {.at = {x, 0}, .z = 10, .anchor = anchor::kCentre, .visible = false})};
+    return {addLabel(endlessItemSelectBgLayer, fonts::wb27(), std::to_string(owned), {.at = {x + 40, -50}, .z = 4}),
+            addElementArmature(endlessItemSelectBgLayer, "dianliangmofa",
+                               {.at = {x, 0}, .z = 10, .anchor = anchor::kCentre, .visible = false})};
 }
 
-bool EndlessItemBar::takesKeys() const {
-    return !isReleased && !layer->hasRunningActions();
+bool EndlessItemBar::canSelectEndlessItem() const {
+    return !isReleased && !endlessItemSelectBgLayer->hasRunningActions();
 }
 
 bool EndlessItemBar::take(Potion potion) {
@@ -58,16 +61,19 @@ bool EndlessItemBar::take(Potion potion) {
     }
     showAndPlay(slots[index].chooseEffect);
     Globe::playEffect("music/sfx_r_useitem.ogg");
-    return hasBeenUsed = true;
+    return endlessItemKeyLock = true;
 }
 
 void EndlessItemBar::releaseWhenStill() {
-    if (std::ranges::all_of(slots, [](const Slot& slot) { return slot.chooseEffect->isComplete(); })) release();
+    for (const Slot& slot : slots) slot.chooseEffect->setVisible(!slot.chooseEffect->isComplete());
+    if (std::ranges::all_of(slots, [](const Slot& slot) { return slot.chooseEffect->isComplete(); }))
+        releaseEndlessItemSelectBg();
 }
 
-void EndlessItemBar::release() {
+void EndlessItemBar::releaseEndlessItemSelectBg() {
     if (std::exchange(isReleased, true)) return;
-    layer->runAction(sequence(fadeOut(0.5f), call([bar = layer.get()] { bar->removeFromParent(); })));
+    endlessItemSelectBgLayer->runAction(
+        sequence(fadeOut(0.5f), call([bar = endlessItemSelectBgLayer.get()] { bar->removeFromParent(); })));
 }
 
 } // namespace game

@@ -23,14 +23,14 @@ public:
     explicit EndlessItemBar(Node* parent);
 
     /// While it fades in or out, and once it is gone, the keys steer the player.
-    bool takesKeys() const;
+    bool canSelectEndlessItem() const;
     /// A potion has been taken, and the bar takes no other.
-    bool isLocked() const { return hasBeenUsed; }
+    bool isLocked() const { return endlessItemKeyLock; }
 
     /// Pays for a potion out of the stock, or else in star diamonds. False if neither will do.
     bool take(Potion potion);
     /// Fades the bar away. It may be asked again and again.
-    void release();
+    void releaseEndlessItemSelectBg();
     void releaseWhenStill();
 
 private:
@@ -41,9 +41,9 @@ private:
 
     Slot addSlot(int potion);
 
-    Ref<Layer> layer;
+    Ref<Layer> endlessItemSelectBgLayer;
     std::array<Slot, 3> slots{};
-    bool hasBeenUsed = false;
+    bool endlessItemKeyLock = false;
     bool isReleased = false;
 };
 

@@ -10,23 +10,24 @@
 
 namespace game {
 
-LoadingScreen::LoadingScreen(Node* parent) : layer(addColorLayer(parent, kBlack, {.z = 2000})) {
+LoadingScreen::LoadingScreen(Node* parent) : loadingLayer(addColorLayer(parent, kBlack, {.z = 2000})) {
     audio::stopMusic();
-    addSprite(layer, "gameScene/ui/loadingBg.jpg", {.at = kScreenCentre});
-    label = addLabel(layer, fonts::arial(30), "0%", {.anchor = anchor::kBottomRight});
-    label->setPosition(kScreenSize.width - label->getWidth() / 2, 30);
+    addSprite(loadingLayer, "gameScene/ui/loadingBg.jpg", {.at = kScreenCentre});
+    loadingLabel = addLabel(loadingLayer, fonts::arial(30), "0%", {.anchor = anchor::kBottomRight});
+    loadingLabel->setPosition(kScreenSize.width - loadingLabel->getWidth() / 2, 30);
 
-    auto* caption = addSprite(layer, "gameScene/ui/loading.png");
-    caption->setPosition(880, label->getHeight() + caption->getHeight() / 2);
-    Player::addFigure(layer, {.at = {880 + caption->getWidth(), label->getHeight()}, .scale = 0.6f})->setAnimation("0_run", true);
+    auto* loadingSprite = addSprite(loadingLayer, "gameScene/ui/loading.png");
+    loadingSprite->setPosition(880, loadingLabel->getHeight() + loadingSprite->getHeight() / 2);
+    Player::addFigure(loadingLayer, {.at = {880 + loadingSprite->getWidth(), loadingLabel->getHeight()}, .scale = 0.6f})
+        ->setAnimation("0_run", true);
 }
 
 LoadingScreen::~LoadingScreen() {
-    layer->removeFromParent();
+    loadingLayer->removeFromParent();
 }
 
 void LoadingScreen::showPercent(int percent) {
-    label->setText(fmt::format("{}%", percent));
+    loadingLabel->setText(fmt::format("{}%", percent));
 }
 
 } // namespace game

@@ -11,8 +11,8 @@ class Node;
 
 namespace game {
 
-/// The black screen, with a percentage and the running heroine, behind which a run is built. It leaves the screen when it
-/// is destroyed.
+/// The black screen, with a percentage and the running heroine, behind which a run is built. It leaves the screen when
+/// it is destroyed.
 class LoadingScreen {
 public:
     explicit LoadingScreen(Node* parent);
@@ -21,8 +21,8 @@ public:
     void showPercent(int percent);
 
 private:
-    Ref<ColorLayer> layer;
-    Label* label;
+    Ref<ColorLayer> loadingLayer;
+    Label* loadingLabel;
 };
 
 } // namespace game

@@ -8,7 +8,8 @@
 
 namespace game {
 
-ResumeCountdown::ResumeCountdown(Node* parent) : figure(parent->addChild(make<Sprite>(), {.at = {640, 396}, .z = 10, .scale = 0.0f})) {}
+ResumeCountdown::ResumeCountdown(Node* parent)
+    : downTimeSprite(parent->addChild(make<Sprite>(), {.at = {640, 396}, .z = 10, .scale = 0.0f})) {}
 
 bool ResumeCountdown::step() {
     if (--countdownFrames < 0) {
@@ -16,9 +17,9 @@ bool ResumeCountdown::step() {
         return true;
     }
     if (countdownFrames % 60 == 59) {
-        figure->setTexture(elementPicture(fmt::format("downTime{}", countdownFrames / 60)));
-        figure->stopAllActions();
-        figure->runAction(sequence(scaleTo(0.2f, 2), scaleTo(0.8f, 0)));
+        downTimeSprite->setTexture(elementPicture(fmt::format("downTime{}", countdownFrames / 60)));
+        downTimeSprite->stopAllActions();
+        downTimeSprite->runAction(sequence(scaleTo(0.2f, 2), scaleTo(0.8f, 0)));
     }
     return false;
 }

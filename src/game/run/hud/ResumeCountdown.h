@@ -20,7 +20,7 @@ public:
 private:
     static constexpr int kFrames = 240;
 
-    Sprite* figure;
+    Sprite* downTimeSprite;
     int countdownFrames = kFrames;
 };
 

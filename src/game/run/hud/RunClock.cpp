@@ -31,17 +31,22 @@ int RunClock::timeLimitSeconds(int levelIndex) {
     }
 }
 
-RunClock::RunClock(Node* layer, int levelIndex) : clockMs(timeLimitSeconds(levelIndex) * 1000), layer(layer), periodMs(clockMs) {
-    auto* icon = addSprite(layer, "gameScene/elements/timeModeIcon.png", {.at = {1020, 500}, .z = 21, .anchor = anchor::kBottomLeft});
-    label = addLabel(icon, fonts::digits(2, {23, 25}), "", {.at = {40, 18}, .anchor = anchor::kBottomLeft});
-    scoreBar = addProgress(icon, "gameScene/elements/timeModeScoreBar.png", ProgressTimer::Kind::Bar, {.at = {23, 0}, .anchor = anchor::kBottomLeft});
+RunClock::RunClock(Node* layer, int levelIndex)
+    : clockMs(timeLimitSeconds(levelIndex) * 1000), layer(layer), periodMs(clockMs) {
+    auto* timeModeIcon = addSprite(layer, "gameScene/elements/timeModeIcon.png",
+                                   {.at = {1020, 500}, .z = 21, .anchor = anchor::kBottomLeft});
+    timeModeClockLabel =
+        addLabel(timeModeIcon, fonts::digits(2, {23, 25}), "", {.at = {40, 18}, .anchor = anchor::kBottomLeft});
+    timeModeScoreBar = addProgress(timeModeIcon, "gameScene/elements/timeModeScoreBar.png", ProgressTimer::Kind::Bar,
+                                   {.at = {23, 0}, .anchor = anchor::kBottomLeft});
     show();
 }
 
 bool RunClock::tick() {
     const bool hasTime = clockMs > kFrameMs;
     clockMs = hasTime ? clockMs - kFrameMs : 0;
-    if (hasTime && clockMs < kHurryMs && !std::exchange(isTicking, true)) tickSoundId = Globe::playEffect("music/sfx_r_time.ogg", true);
+    if (hasTime && clockMs < kHurryMs && !std::exchange(isClockTicking, true))
+        clockTickSoundId = Globe::playEffect("music/sfx_r_time.ogg", true);
     show();
     if (hasTime && timeModeScore >= kScoreTarget) refill();
     return hasTime;
@@ -51,18 +56,18 @@ void RunClock::refill() {
     stopTicking();
     timeModeScore = 0;
     clockMs += periodMs;
-    label->runAction(easeSineIn(sequence(scaleTo(0.5f, 2), scaleTo(0.2f, 1))));
+    timeModeClockLabel->runAction(easeSineIn(sequence(scaleTo(0.5f, 2), scaleTo(0.2f, 1))));
     flyNoticeAcross(layer, "shijianhuifu");
 }
 
 void RunClock::stopTicking() {
-    if (std::exchange(isTicking, false)) audio::stopEffect(tickSoundId);
+    if (std::exchange(isClockTicking, false)) audio::stopEffect(clockTickSoundId);
 }
 
 void RunClock::show() {
     // Seconds and hundredths. The digit sheet has its colon where the character set has an A.
-    label->setText(fmt::format("{:02}A{:02}", clockMs / 1000, clockMs / 10 % 100));
-    scoreBar->setPercentage(timeModeScore * 100 / kScoreTarget);
+    timeModeClockLabel->setText(fmt::format("{:02}A{:02}", clockMs / 1000, clockMs / 10 % 100));
+    timeModeScoreBar->setPercentage(timeModeScore * 100 / kScoreTarget);
 }
 
 } // namespace game

@@ -31,10 +31,10 @@ private:
     Node* layer;
     int periodMs;
     float timeModeScore = 0;
-    int tickSoundId = 0;
-    bool isTicking = false;
-    Label* label;
-    ProgressTimer* scoreBar;
+    int clockTickSoundId = 0;
+    bool isClockTicking = false;
+    Label* timeModeClockLabel;
+    ProgressTimer* timeModeScoreBar;
 };
 
 } // namespace game

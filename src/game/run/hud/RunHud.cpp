@@ -87,21 +87,21 @@ RunHud::RunHud(Node* layer, const Player& player)
 }
 
 void RunHud::addGaugeEffects(Node* layer) {
-    manaBarBlink =
+    manaBarBlinkSprite =
         addSprite(layer, "gameScene/ui/manaBarBlink.png", {.at = {59, 618}, .z = 100, .anchor = anchor::kBottomLeft});
-    manaBarBlink->runAction(glow(0.3f));
+    manaBarBlinkSprite->runAction(glow(0.3f));
     manaParticle =
         addParticles(manaBar.end, "gameScene/effects/tilixiaohao.plist", {.at = {10, 15}, .z = 10, .scale = 2.0f});
 
     energyBar.middle->setPosition(kEnergyBarLeft, energyBar.middle->getPositionY() + 2);
-    energyBarBlink = addSprite(layer, "gameScene/ui/energyBarBlink.png",
-                               {.at = {498, 45}, .z = 100, .anchor = anchor::kBottomLeft, .opacity = 0});
+    energyBarBlinkSprite = addSprite(layer, "gameScene/ui/energyBarBlink.png",
+                                     {.at = {498, 45}, .z = 100, .anchor = anchor::kBottomLeft, .opacity = 0});
     energyParticle = addParticles(energyBar.middle, "gameScene/effects/moli.plist", {.z = 10});
 }
 
 void RunHud::addStripPieces() {
     strip->setVisible(!RunWorld::isEndless());
-    progressIcon =
+    progressIconSprite =
         addSprite(strip, fmt::format("gameScene/ui/progressIcon{}.png", static_cast<int>(Player::shownHeroine())),
                   {.z = 1, .anchor = anchor::kBottomLeft});
     memoryInfoLabel =
@@ -110,7 +110,8 @@ void RunHud::addStripPieces() {
 
 void RunHud::update(bool isManaMoving) {
     const MyMap& map = *RunWorld::mapUtils;
-    if (map.scrollLimit() > 0) progressIcon->setPositionX(std::abs(map.offsetX) * kStripLength / map.scrollLimit());
+    if (map.scrollLimit() > 0)
+        progressIconSprite->setPositionX(std::abs(map.offsetX) * kStripLength / map.scrollLimit());
     showScore->setNumber(static_cast<int>(RunWorld::score));
 
     jumpButton.update();
@@ -125,7 +126,7 @@ void RunHud::updateGauges(bool isManaMoving) {
     manaCapBar.show(player.manaCapShown / player.manaFull);
     manaBar.show(player.manaShown / player.manaFull);
     manaParticle->setVisible(isManaMoving);
-    manaBarBlink->setVisible(kLowManaShare * player.manaCapShown > player.manaShown);
+    manaBarBlinkSprite->setVisible(kLowManaShare * player.manaCapShown > player.manaShown);
 
     energyBar.show(player.energyShown / player.energyMax);
     energyBar.middle->setVisible(player.energyShown > 0);
@@ -150,7 +151,7 @@ void RunHud::addScoreLabel(int gain) {
 }
 
 void RunHud::blinkEnergyBar() {
-    energyBarBlink->runAction(sequence(fadeIn(0.3f), fadeOut(0.3f)));
+    energyBarBlinkSprite->runAction(sequence(fadeIn(0.3f), fadeOut(0.3f)));
 }
 
 void flyNoticeAcross(Node* layer, std::string_view name) {

@@ -18,7 +18,8 @@ namespace game {
 
 class Player;
 
-/// The head-up display: the gauges, the key reminders, the score and the progress strip. It only shows the run's values.
+/// The head-up display: the gauges, the key reminders, the score and the progress strip. It only shows the run's
+/// values.
 class RunHud {
 public:
     RunHud(Node* layer, const Player& player);
@@ -52,9 +53,9 @@ private:
     TaskLine taskLine;
     Label* showScore = nullptr;
     Label* memoryInfoLabel = nullptr;
-    Sprite* progressIcon = nullptr;
-    Sprite* manaBarBlink = nullptr;
-    Sprite* energyBarBlink = nullptr;
+    Sprite* progressIconSprite = nullptr;
+    Sprite* manaBarBlinkSprite = nullptr;
+    Sprite* energyBarBlinkSprite = nullptr;
     ParticleSystem* manaParticle = nullptr;
     ParticleSystem* energyParticle = nullptr;
 };

@@ -9,7 +9,8 @@ class Node;
 
 namespace game {
 
-/// The level's branch task beside the progress strip: its words, the count, which turns red once it is enough, and the goal.
+/// The level's branch task beside the progress strip: its words, the count, which turns red once it is enough, and the
+/// goal.
 class TaskLine {
 public:
     TaskLine(Node* strip, int levelIndex, bool isShown);
@@ -18,8 +19,8 @@ public:
 private:
     int levelIndex;
     int shownCount = -1;
-    Label* countLabel;
-    Label* targetLabel;
+    Label* taskCountLabel;
+    Label* taskTargetLabel;
 };
 
 } // namespace game

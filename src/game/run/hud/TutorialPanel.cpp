@@ -42,7 +42,8 @@ constexpr TutorialPanel::Page kPages[] = {
     {TutorialHoldUp, "在下落过程中按住方向键上。注意魔力的消耗。", "方向键上", Keys::Up},
     {TutorialDash, "面对敌人可以按方向键右进行攻击。攻击需要消耗魔力。", "方向键右", Keys::Right},
     {TutorialQuitAsk, "是否结束新手引导？", "", Keys::None, false, {500, 400}},
-    {LevelClear, "太棒啦！你已经熟练掌握了晶灵跑酷的技巧，准备好觐见晶灵女王了吗？让我们出发吧！", "", Keys::None, true},
+    {LevelClear, "太棒啦！你已经熟练掌握了晶灵跑酷的技巧，准备好觐见晶灵女王了吗？让我们出发吧！", "", Keys::None,
+     true},
 };
 
 constexpr TutorialPanel::Page kHighJumpPage{TutorialJumpAgain, "再跳的高一些，现在进行二段跳。", "二段跳", Keys::Up};
@@ -63,12 +64,15 @@ Sprite* addPiece(Node* parent, std::string_view name, Vec2 corner) {
 } // namespace
 
 TutorialPanel::TutorialPanel(Node* layer) : root(addNode(layer, {.z = 210, .visible = false})) {
-    guide = addLoopingArmature(root, "dressScene/elements/playerdress3.ExportJson", {.at = {500, 367}});
-    remote = addSprite(root, pictureFile("control"), {.at = {935, 337}});
-    arrow = addPiece(root, "arrow", {276, 555});
-    box = addPiece(root, "box", {});
-    text = addLabel(box, fonts::wb30(), "", {.at = box->getCentre() - Vec2{0, 10}})->setLineWidth(440)->setAlignment(Align::Centre);
-    directionKeys = addPiece(root, "direction", {});
+    tutorialGuideArmature = addLoopingArmature(root, "dressScene/elements/playerdress3.ExportJson", {.at = {500, 367}});
+    tutorialControlSprite = addSprite(root, pictureFile("control"), {.at = {935, 337}});
+    tutorialArrowSprite = addPiece(root, "arrow", {276, 555});
+    tutorialBoxSprite = addPiece(root, "box", {});
+    tutorialBoxLabel =
+        addLabel(tutorialBoxSprite, fonts::wb30(), "", {.at = tutorialBoxSprite->getCentre() - Vec2{0, 10}})
+            ->setLineWidth(440)
+            ->setAlignment(Align::Centre);
+    tutorialDirectionSprite = addPiece(root, "direction", {});
     otherKeys = addNode(root);
     addPiece(otherKeys, "return", {750, 240});
     addPiece(otherKeys, "sure", {760, 357});
@@ -85,20 +89,20 @@ void TutorialPanel::showHighJump() {
 
 void TutorialPanel::show(const Page& page) {
     root->setVisible(true);
-    guide->setVisible(page.hasGuide);
-    box->setPosition(page.boxCorner);
-    text->setText(page.text);
-    text->setAccent(page.keyWords, kKeyWordRed);
+    tutorialGuideArmature->setVisible(page.hasGuide);
+    tutorialBoxSprite->setPosition(page.boxCorner);
+    tutorialBoxLabel->setText(page.text);
+    tutorialBoxLabel->setAccent(page.keyWords, kKeyWordRed);
 
     const auto& keys = kKeyPictures[static_cast<int>(page.keys)];
-    remote->setVisible(page.keys != Keys::None);
+    tutorialControlSprite->setVisible(page.keys != Keys::None);
     otherKeys->setVisible(page.keys == Keys::All);
-    directionKeys->setTexture(pictureFile(keys.picture));
-    directionKeys->place({.at = keys.corner, .visible = remote->isVisible()});
+    tutorialDirectionSprite->setTexture(pictureFile(keys.picture));
+    tutorialDirectionSprite->place({.at = keys.corner, .visible = tutorialControlSprite->isVisible()});
 
-    arrow->stopAllActions();
-    arrow->setVisible(page.prompt == TutorialHoldUp);
-    if (arrow->isVisible()) arrow->runAction(repeatForever(blink(1, 1)));
+    tutorialArrowSprite->stopAllActions();
+    tutorialArrowSprite->setVisible(page.prompt == TutorialHoldUp);
+    if (tutorialArrowSprite->isVisible()) tutorialArrowSprite->runAction(repeatForever(blink(1, 1)));
 }
 
 void TutorialPanel::hide() {

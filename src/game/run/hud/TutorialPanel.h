@@ -30,13 +30,13 @@ private:
     void show(const Page& page);
 
     Node* root;
-    MyArmature* guide;
-    Sprite* remote;
-    Sprite* arrow;
-    Sprite* box;
-    Sprite* directionKeys;
+    MyArmature* tutorialGuideArmature;
+    Sprite* tutorialControlSprite;
+    Sprite* tutorialArrowSprite;
+    Sprite* tutorialBoxSprite;
+    Sprite* tutorialDirectionSprite;
     Node* otherKeys;
-    Label* text;
+    Label* tutorialBoxLabel;
 };
 
 } // namespace game

@@ -16,12 +16,14 @@ class BonusBackdrop {
 public:
     explicit BonusBackdrop(Node* layer);
     void update(float mapSpeedX);
+    /// The next visit starts at the left edge of the ground picture.
+    void rewind() { notePowerBgNearX = 0; }
 
 private:
     std::array<Sprite*, 2> nearPair{};
     std::array<Sprite*, 2> farPair{};
-    float nearX = 0;
-    float farX = 0;
+    float notePowerBgNearX = 0;
+    float notePowerBgFarX = 0;
 };
 
 } // namespace game

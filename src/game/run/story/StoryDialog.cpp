@@ -58,7 +58,7 @@ void StoryDialog::raiseCurtain() {
     }
 }
 
-void StoryDialog::update(MyScene& scene) {
+void StoryDialog::updateDialog(MyScene& scene) {
     Dialog* row = dialogVector.empty() ? nullptr : &dialogVector[dialogIndex];
     if (row) row->update();
     if (scene.isKeyPressed(RemoteKey::Ok)) {
@@ -90,13 +90,14 @@ void StoryDialog::startNextRow() {
 void StoryDialog::hideSpeaker(Dialog& row) {
     row.state = Dialog::State::Done;
     const std::span earlier(dialogVector.data(), dialogIndex);
-    const auto face = std::find_if(earlier.rbegin(), earlier.rend(), [&](const Dialog& other) {
-        return !other.isText() && other.row.number == row.row.number;
-    });
-    if (face == earlier.rend()) return;
-    face->leave();
-    for (Dialog& other : earlier) {
-        if (other.isBubbleShown() && other.row.side == face->row.side) other.leave();
+    const auto isHerFace = [&](const Dialog& other) { return !other.isText() && other.row.number == row.row.number; };
+    const auto face = std::find_if(earlier.rbegin(), earlier.rend(), isHerFace);
+    if (face != earlier.rend()) face->leave();
+
+    // The bubbles go from each side that she takes anywhere in the script.
+    for (Dialog& line : earlier) {
+        const auto isHerSide = [&](const Dialog& other) { return isHerFace(other) && other.row.side == line.row.side; };
+        if (line.isBubbleShown() && std::ranges::any_of(dialogVector, isHerSide)) line.leave();
     }
 }
 

@@ -24,7 +24,7 @@ public:
     /// Adds the background, and starts an endless run's prologue.
     void raiseCurtain();
     /// One frame, taking the scene's keys: OK finishes a line, and Back skips a story that has been seen before.
-    void update(MyScene& scene);
+    void updateDialog(MyScene& scene);
     bool isOver() const { return isDialogOver; }
 
 private:

@@ -63,7 +63,7 @@ std::vector<Rect> Bullet::rayMarkers(float angle) {
     const Vec2 stride = Vec2{std::cos(toRadians(-angle)), std::sin(toRadians(-angle))} * -kMarkerSpacing;
     std::vector<Rect> rects;
     for (int i = 0; i < kMarkerCount; ++i) {
-        rects.emplace_back(Boss::kShotOffset + stride * static_cast<float>(i) - half, Size{2 * half.x, 2 * half.y});
+        rects.emplace_back(stride * static_cast<float>(i) - half, Size{2 * half.x, 2 * half.y});
     }
     return rects;
 }

@@ -35,7 +35,7 @@ public:
 
     /// Makes a bullet at a point of the screen, among the run's bullets.
     static Bullet* fire(BulletKind kind, Node* layer, Vec2 point);
-    /// Where a ray burns, counted from the boss's muzzle.
+    /// Where a ray burns, counted from its start.
     static std::vector<Rect> rayMarkers(float angle);
 
     Bullet(BulletKind kind, Node* layer);

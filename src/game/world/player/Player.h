@@ -90,7 +90,7 @@ public:
     /// Spends `cost` mana, or regains it if negative, and lowers the mana cap by `damage`.
     void updateInjure(float cost, float damage);
     /// Moves the shown gauges a step towards the true ones. True while the mana bar moves.
-    bool updateGauges();
+    bool updatePlayerStatuChange();
     /// One frame of the second and third skills.
     void updateSkills();
 

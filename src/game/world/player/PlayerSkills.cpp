@@ -43,7 +43,7 @@ void Player::applyBonuses() {
     apply(dressAdd[playerType], kDressBonuses[playerType][playerDressID[playerType]]);
 }
 
-bool Player::updateGauges() {
+bool Player::updatePlayerStatuChange() {
     if (manaCap < manaCapShown) {
         updateTempInjure(0, -PlayerRules::gaugeStep(manaCapShown, manaCap));
         if (manaCapShown == 0) knockOut();
