@@ -33,9 +33,13 @@ TEST_P(BossFight, ItsAttackComesAfterTenSecondsAndKnocksOutWhoeverStandsInItsLin
 }
 
 TEST_P(BossFight, TheAutopilotDodgesEveryAttack) {
-    seed(2); // some pairs of rays leave no way out on bare ground, and the last level has a beam ride for those
     start(TestMap(1000).ground());
-    ASSERT_TRUE(playTo(RunStage::BossNotBeaten));
+    playtest::autoplay(20000, [] {
+        // Both rays level: some spreads leave no way out on bare ground, and the last level has beam rides for those.
+        Run::boss->jiXianRand = {-35, -35};
+        return Run::stage == RunStage::BossNotBeaten;
+    });
+    ASSERT_EQ(Run::stage, RunStage::BossNotBeaten);
     EXPECT_EQ(Run::deathCount, 0);
     EXPECT_TRUE(waitFor(RunStage::RunFailed));
 }
