@@ -54,7 +54,7 @@ TEST(FramePacer, DoesNotRaceToMakeUpForAStall) {
 
 TEST(WindowEvents, TheKeyboardStandsForTheRemote) {
     const std::pair<SDL_Keycode, Key> keys[] = {
-        {SDLK_UP, Key::Up},  {SDLK_RETURN, Key::Ok}, {SDLK_ESCAPE, Key::Back}, {SDLK_m, Key::Menu},
+        {SDLK_UP, Key::Up},    {SDLK_RETURN, Key::Ok}, {SDLK_ESCAPE, Key::Back}, {SDLK_m, Key::Menu},
         {SDLK_0, Key::Digit0}, {SDLK_7, Key::Digit7},  {SDLK_KP_9, Key::Digit9},
     };
     for (const auto& [code, key] : keys) {
@@ -66,7 +66,8 @@ TEST(WindowEvents, TheKeyboardStandsForTheRemote) {
     EXPECT_THAT(keyEvents(), testing::IsEmpty());
 
     sendWindowChange(SDL_WINDOWEVENT_FOCUS_LOST);
-    EXPECT_THAT(keyEvents(), testing::AllOf(testing::SizeIs(std::size(keys)), testing::Each(testing::Pair(testing::_, false))));
+    EXPECT_THAT(keyEvents(),
+                testing::AllOf(testing::SizeIs(std::size(keys)), testing::Each(testing::Pair(testing::_, false))));
 }
 
 TEST(WindowEvents, AMinimisedGameWaits) {

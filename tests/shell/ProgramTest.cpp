@@ -9,8 +9,8 @@
 
 #include <gmock/gmock.h>
 
-using testing::HasSubstr;
 using game::GameScene;
+using testing::HasSubstr;
 
 namespace {
 
@@ -37,8 +37,8 @@ protected:
     }
 
     static void sendKey(const std::string& key) {
-        run({"xdotool", "search", "--onlyvisible", "--name", "Crystal Runner", "windowfocus", "key", "--window", "0", key,
-             "sleep", "0.1"});
+        run({"xdotool", "search", "--onlyvisible", "--name", "Crystal Runner", "windowfocus", "key", "--window", "0",
+             key, "sleep", "0.1"});
     }
 
     std::optional<ChildProcess> display;

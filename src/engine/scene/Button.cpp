@@ -8,8 +8,7 @@ Button::Button(std::string_view normalFile, std::string_view litFile, std::strin
     setLook(Look::Normal);
 }
 
-void Button::setLook(Look value) {
-    look = value;
+void Button::setLook(Look look) {
     setTexture(textures[static_cast<size_t>(look)]);
 }
 

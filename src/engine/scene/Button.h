@@ -11,12 +11,10 @@ public:
 
     Button(std::string_view normalFile, std::string_view litFile, std::string_view dimmedFile);
 
-    Look getLook() const { return look; }
-    void setLook(Look value);
+    void setLook(Look look);
 
 private:
     Ref<Texture> textures[3];
-    Look look = Look::Normal;
 };
 
 } // namespace engine

@@ -10,7 +10,6 @@ class ClippingNode : public Node {
 public:
     explicit ClippingNode(Ref<Node> stencil) : stencil(std::move(stencil)) {}
 
-    Node* getStencil() const { return stencil; }
     void setInverted(bool value) { inverted = value; }
     /// Only stencil pixels more opaque than this (0 to 1) count. By default all do.
     void setAlphaThreshold(float value) { alphaThreshold = value; }

@@ -51,7 +51,8 @@ struct BrokenAnimation : ScreenTest {
             armature->play(0, true);
             return armature;
         }
-        const auto skeleton = make<Skeleton>(kind == "json" ? Skeleton::load(file, "a.atlas", 1) : Skeleton::load("a.json", file, 1));
+        const auto skeleton =
+            make<Skeleton>(kind == "json" ? Skeleton::load(file, "a.atlas", 1) : Skeleton::load("a.json", file, 1));
         skeleton->setAnimation("m", true);
         return skeleton;
     }
@@ -65,8 +66,13 @@ TEST_F(BrokenAnimation, AMissingOrMalformedFileGivesAnEmptyNodeAndOneFault) {
     for (const std::string kind : kKinds) {
         const std::string sound = bakery.read("a." + kind);
         EXPECT_FALSE(comesOutEmpty(kind, sound)) << kind;
-        const std::optional<std::string> cases[] = {
-            std::nullopt, "", "{}", "[1]", sound.substr(0, sound.size() / 2), std::string(500'000, '['), "<plist><dict/></plist>"};
+        const std::optional<std::string> cases[] = {std::nullopt,
+                                                    "",
+                                                    "{}",
+                                                    "[1]",
+                                                    sound.substr(0, sound.size() / 2),
+                                                    std::string(500'000, '['),
+                                                    "<plist><dict/></plist>"};
         for (const auto& bytes : cases) {
             EXPECT_TRUE(comesOutEmpty(kind, bytes)) << copies;
             EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(fmt::format("copy{}.{}", copies, kind))));

@@ -10,7 +10,8 @@ struct Particles : ScreenTest {
     Bakery bakery;
 
     ParticleSystem* addEmitter(const std::string& settings) {
-        bakery.bakeBundle("<particles out='p.plist' size='8' " + settings + "><rect width='8' height='8' fill='#fff'/></particles>");
+        bakery.bakeBundle("<particles out='p.plist' size='8' " + settings +
+                          "><rect width='8' height='8' fill='#fff'/></particles>");
         return scene->addChild(make<ParticleSystem>("p.plist"), {.at = {100, 100}});
     }
 };
@@ -30,8 +31,19 @@ TEST_F(Particles, AreSentAtTheirRateForTheDurationAndDie) {
     EXPECT_GT(system->getParticleCount(), 0);
 }
 
+TEST_F(Particles, WaitOutsideTheSceneAndPlayOnAfterARemovalWithCleanUp) {
+    const Ref<ParticleSystem> system = addEmitter("rate='60' life='9'");
+    stepFrames(10);
+    system->removeFromParent();
+    stepFrames(10);
+    scene->addChild(system);
+    stepFrames(10);
+    EXPECT_NEAR(system->getParticleCount(), 20, 1);
+}
+
 TEST_F(Particles, FreeOnesStayBehindAndRelativeOnesFollow) {
-    ParticleSystem* system = addEmitter("burst='1' life='2' speed='100' startSize='20' startColor='#f00' endColor='#0f0'");
+    ParticleSystem* system =
+        addEmitter("burst='1' life='2' speed='100' startSize='20' startColor='#f00' endColor='#0f0'");
     stepFrames(61);
     system->setPositionX(300);
     draw();

@@ -33,7 +33,8 @@ struct RigTest : ScreenTest {
 
     Armature* addArmature() { return scene->addChild(make<Armature>("post.ExportJson"), {.at = {100, 100}}); }
     Skeleton* addSkeleton(float scale = 1) {
-        auto* skeleton = scene->addChild(make<Skeleton>(Skeleton::load("post.json", "post.atlas", scale)), {.at = {100, 100}});
+        auto* skeleton =
+            scene->addChild(make<Skeleton>(Skeleton::load("post.json", "post.atlas", scale)), {.at = {100, 100}});
         skeleton->setEventListener([this](std::string_view name) { heard.emplace_back(name); });
         skeleton->setCompleteListener([this](std::string_view name) { heard.push_back("end " + std::string(name)); });
         return skeleton;

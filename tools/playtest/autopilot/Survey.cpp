@@ -96,8 +96,8 @@ public:
         if (GameScene::isNewcomerRun()) forEach(GameScene::hallVector, stopAtPrompt);
         const Collection* star = comingStar();
         if (star) forecast.star = boxOf(*star);
-        forecast.frames = std::clamp(static_cast<int>((endX - x) / forecast.speed), 1,
- star ? kStarHorizonFrames : kHorizonFrames);
+        forecast.frames =
+            std::clamp(static_cast<int>((endX - x) / forecast.speed), 1, star ? kStarHorizonFrames : kHorizonFrames);
         farX = x + static_cast<float>(forecast.frames) * forecast.speedAt(forecast.frames) + 700;
     }
 
