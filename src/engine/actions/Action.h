@@ -22,6 +22,8 @@ public:
     virtual void start(Node&) {}
     /// Brings the node to `time` seconds after the start. Time only grows, and the last call is at the duration.
     virtual void seek(Node& node, double time) = 0;
+    /// The action was stopped, perhaps by one of its own callbacks: what is left of the present `seek` is dropped.
+    virtual void abandon() {}
 
 private:
     double duration;

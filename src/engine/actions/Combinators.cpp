@@ -57,6 +57,11 @@ public:
         }
     }
 
+    void abandon() override {
+        rounds = 0;
+        for (const auto& step : steps) step->abandon();
+    }
+
 private:
     static double lengthOf(const std::vector<ActionPtr>& list) {
         double length = 0;
@@ -90,6 +95,11 @@ public:
         }
     }
 
+    void abandon() override {
+        isOver.assign(parts.size(), true);
+        for (const auto& part : parts) part->abandon();
+    }
+
 private:
     static double longestOf(const std::vector<ActionPtr>& list) {
         double longest = 0;
@@ -112,6 +122,8 @@ public:
         const double length = getDuration();
         inner->seek(node, time >= length || length == kForever ? time : curve(time / length) * length);
     }
+
+    void abandon() override { inner->abandon(); }
 
 private:
     ActionPtr inner;

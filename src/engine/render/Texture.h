@@ -19,7 +19,6 @@ public:
     ~Texture() override;
 
     Size getSize() const { return size; }
-    PixelFormat getFormat() const { return format; }
 
 private:
     friend class Renderer;

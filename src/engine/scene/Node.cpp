@@ -137,7 +137,10 @@ void Node::runAction(ActionPtr action) {
 }
 
 void Node::stopAllActions() {
-    for (const auto& entry : actions) entry->isOver = true;
+    for (const auto& entry : actions) {
+        entry->isOver = true;
+        entry->action->abandon();
+    }
     actions.clear();
 }
 

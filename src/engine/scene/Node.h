@@ -132,10 +132,6 @@ public:
 
     int getZOrder() const { return zOrder; }
     void setZOrder(int z);
-    const std::string& getName() const { return name; }
-    void setName(std::string value) { name = std::move(value); }
-    int getTag() const { return tag; }
-    void setTag(int value) { tag = value; }
 
     // Time
 

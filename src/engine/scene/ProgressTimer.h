@@ -16,7 +16,6 @@ public:
 
     ProgressTimer(std::string_view file, Kind kind);
 
-    float getPercentage() const { return percentage; }
     /// Clamped to 0 .. 100; not-a-number counts as 0.
     void setPercentage(float value);
 

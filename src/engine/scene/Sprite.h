@@ -18,7 +18,6 @@ public:
     Texture* getTexture() const { return texture; }
     /// Shows a part of the picture, in pixels from its top-left corner, and takes that size.
     void setTextureRect(const Rect& rect);
-    const Rect& getTextureRect() const { return textureRect; }
 
     /// Mirrors the picture in place; the children stay as they are.
     void setFlippedX(bool value) { flippedX = value; }

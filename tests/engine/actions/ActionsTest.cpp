@@ -110,10 +110,11 @@ TEST_F(Actions, LoopsKeepTimeAndAnEmptyOneDoesNotHang) {
 }
 
 TEST_F(Actions, ACallbackMayReplaceTheActionsOfItsOwnNode) {
-    node->runAction(call([this] {
+    const auto replace = [this] {
         node->stopAllActions();
         node->runAction(scaleTo(0.5f, 2));
-    }));
+    };
+    node->runAction(easeIn(spawn(sequence(call(replace), fadeOut(0)), fadeOut(0)), 2));
     node->runAction(fadeOut(1));
     EXPECT_EQ(framesUntilStill(), 31);
     EXPECT_EQ(node->getScale(), 2);
