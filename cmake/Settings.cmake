@@ -22,14 +22,15 @@ if(CRYSTAL_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-endif()
-
 # Every .cpp file below the given folders, so that a new file needs no edit here.
 function(sources_below result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
   set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# For the targets with hundreds of small files, whose compile time is mostly these headers.
+function(precompile_standard_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <optional> <string> <vector> <fmt/core.h> ${ARGN})
 endfunction()

@@ -81,7 +81,8 @@ TEST_F(Cast, EverySceneryKindEffectBossAndBulletHasItsPictures) {
         SelectMapScene::mapIndex = set;
         for (int kind = 0; kind <= static_cast<int>(HallKind::DashPrompt); ++kind) make<Hall>(layer, HallKind{kind});
     }
-    for (int id = 0; id <= static_cast<int>(EffectId::MagicPotion); ++id) make<Effect>(EffectId{id}, layer)->play(0, false);
+    for (int id = 0; id <= static_cast<int>(EffectId::MagicPotion); ++id)
+        make<Effect>(EffectId{id}, layer)->play(0, false);
     for (int kind = 0; kind <= static_cast<int>(BulletKind::Ray); ++kind) make<Bullet>(BulletKind{kind}, layer);
     for (const BossType type : {BossType::Wolf, BossType::Viper, BossType::Harpist}) make<Boss>(layer, type);
 }

@@ -15,12 +15,13 @@ using namespace game;
 namespace {
 
 bool isResourcePath(std::string_view text) {
-    constexpr std::string_view kEndings[] = {".png", ".jpg", ".ogg", ".plist", ".json", ".ExportJson", ".atlas",
-                                             ".tmx", ".fnt", ".ttf", ".fsh",   ".vsh"};
+    constexpr std::string_view kEndings[] = {".png",   ".jpg", ".ogg", ".plist", ".json", ".ExportJson",
+                                             ".atlas", ".tmx", ".fnt", ".ttf",   ".fsh",  ".vsh"};
     const bool isVoice = text.starts_with("music/dialog_") || text.starts_with("music/sfx_dialog_");
     const bool isDownload = text == "xzzt30.fnt"; // the server has it under another ending
     const bool hasStem = !text.starts_with('.') && !text.starts_with('{');
-    return hasStem && !isVoice && !isDownload && std::ranges::any_of(kEndings, [&](auto ending) { return text.ends_with(ending); });
+    return hasStem && !isVoice && !isDownload &&
+           std::ranges::any_of(kEndings, [&](auto ending) { return text.ends_with(ending); });
 }
 
 /// A `{}` in the path stands for anything: the ranges of the families are checked further down.

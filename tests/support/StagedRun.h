@@ -20,14 +20,19 @@ struct TestMap : engine::TileMap {
         for (int column = firstColumn; column <= lastColumn; ++column) ids[(rows - 1 - row) * columns + column] = 1;
         return *this;
     }
-    TestMap& tile(std::string layer, int column, int row = kGroundRow + 1) { return tiles(std::move(layer), column, column, row); }
-    TestMap& ground(int firstColumn, int lastColumn) { return tiles("physical_1", firstColumn, lastColumn, kGroundRow); }
+    TestMap& tile(std::string layer, int column, int row = kGroundRow + 1) {
+        return tiles(std::move(layer), column, column, row);
+    }
+    TestMap& ground(int firstColumn, int lastColumn) {
+        return tiles("physical_1", firstColumn, lastColumn, kGroundRow);
+    }
     TestMap& ground() { return ground(0, columns - 1); }
     TestMap& pit() { return tiles("physical_3", 0, columns - 1, 0); }
 
     TestMap& object(const std::string& group, float x, float y = kGroundTop, int awardType = 0) {
         if (!findGroup(group)) groups.push_back({group});
-        std::ranges::find(groups, group, &ObjectGroup::name)->objects.push_back({{x, y}, {{"awardType", std::to_string(awardType)}}});
+        std::ranges::find(groups, group, &ObjectGroup::name)
+            ->objects.push_back({{x, y}, {{"awardType", std::to_string(awardType)}}});
         return *this;
     }
 };
@@ -64,7 +69,9 @@ protected:
     static float height() { return player().y - Run::mapUtils->offsetY - TestMap::kGroundTop; }
     static float mapX() { return player().x - Run::mapUtils->offsetX; }
 
-    static void runTo(float x) { ASSERT_TRUE(playtest::stepUntil([x] { return mapX() >= x; }, 3000)); }
+    static void runTo(float x) {
+        ASSERT_TRUE(playtest::stepUntil([x] { return mapX() >= x; }, 3000));
+    }
     static bool waitFor(RunStage stage, int frames = 3000) {
         return playtest::stepUntil([stage] { return Run::stage == stage; }, frames);
     }

@@ -98,7 +98,8 @@ void MenuScene::playMagic() {
 
 void MenuScene::updateHomePage() {
     if (homePage->isComplete()) homePage->play(kRestingAnimation, true);
-    if (homePage->getAnimationName() != kRestingAnimationName) return;
+    // A rig that failed to load never plays anything, and must not hold the keys back.
+    if (!homePage->isComplete() && homePage->getAnimationName() != kRestingAnimationName) return;
 
     if (takeCalendarTurn() && DailyAwardScene::isDue())
         openOverlay(DailyAwardScene::create());

@@ -68,7 +68,8 @@ void attackWithSign(Player& player, HallKind sign) {
     }
     Globe::playEffect("music/sfx_r_attack1.ogg");
     for (int delaySteps : kShotOrders[Globe::getRandom(std::ssize(kShotOrders))]) {
-        Bullet::fire(BulletKind::HomingShot, RunWorld::gameLayer, player.skeleton->getPosition() + Vec2{80, 80})->delaySteps = delaySteps;
+        Bullet::fire(BulletKind::HomingShot, RunWorld::gameLayer, player.skeleton->getPosition() + Vec2{80, 80})
+            ->delaySteps = delaySteps;
     }
 }
 

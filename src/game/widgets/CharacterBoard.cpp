@@ -47,7 +47,8 @@ void CharacterBoard::addAttribute(int kind, Columns columns) {
     addSprite(this, fmt::format("talentScene/ui/{}.png", kAttributePictures[kind]),
               {.at = {(isLeft ? 0.2f : 0.65f) * getWidth(), y}});
     row.value =
-        addLabel(this, fonts::wb(), "", {.at = {columns.value + (isLeft ? 0 : 250), y + 13}, .anchor = anchor::kLeft, .scale = kValueScale});
+        addLabel(this, fonts::wb(), "",
+                 {.at = {columns.value + (isLeft ? 0 : 250), y + 13}, .anchor = anchor::kLeft, .scale = kValueScale});
     for (int i = 0; i < Player::talentMaxLevel[character][kind]; ++i) {
         auto* star = row.stars.emplace_back(addSprite(this, kUnlitStar));
         star->setPosition({columns.firstStar + (isLeft ? 0 : 235) + i * star->getWidth(), y - 15});

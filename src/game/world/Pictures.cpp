@@ -19,7 +19,8 @@ MyArmature* addEffectArmature(Node* parent, std::string_view name, const Placeme
     return addArmatureFrom(parent, "effects", name, placement);
 }
 
-Skeleton* addSkeletonFrom(Node* parent, std::string_view folder, std::string_view name, float scale, const Placement& placement) {
+Skeleton* addSkeletonFrom(Node* parent, std::string_view folder, std::string_view name, float scale,
+                          const Placement& placement) {
     return parent->addChild(SpineUtils::create(fmt::format("gameScene/{}/{}", folder, name), scale), placement);
 }
 

@@ -14,10 +14,12 @@ class Node;
 
 namespace game {
 
-MyArmature* addArmatureFrom(Node* parent, std::string_view folder, std::string_view name, const Placement& placement = {});
+MyArmature* addArmatureFrom(Node* parent, std::string_view folder, std::string_view name,
+                            const Placement& placement = {});
 MyArmature* addElementArmature(Node* parent, std::string_view name, const Placement& placement = {});
 MyArmature* addEffectArmature(Node* parent, std::string_view name, const Placement& placement = {});
-Skeleton* addSkeletonFrom(Node* parent, std::string_view folder, std::string_view name, float scale, const Placement& placement = {});
+Skeleton* addSkeletonFrom(Node* parent, std::string_view folder, std::string_view name, float scale,
+                          const Placement& placement = {});
 Skeleton* addElementSkeleton(Node* parent, std::string_view name);
 std::string elementPicture(std::string_view name);
 

@@ -104,7 +104,15 @@ ElementList<MagicWave> RunWorld::magicWaveVector;
 ElementList<RainDrop> RunWorld::rainDropVector;
 
 std::span<AnyElementList* const> RunWorld::levelLists() {
-    static AnyElementList* const lists[] = {&tileVector, &crystalVector, &noteVector, &collectionVector, &magnetVector, &hallVector, &footprintVector, &crabVector, &spiderVector, &angelVector, &angelBombVector, &angelChestVector, &darkFlameVector, &hugeStoneVector, &lightningVector, &platformVector, &crashRoadVector, &stoneBridgeVector, &roadVector, &shellVector, &lightBushVector, &lightBushBallVector, &petalVector, &petalModuleVector, &dandelionVector, &ballonVector, &qianVector, &gemVector, &bagVector, &speedUpVector, &transVector, &timeVector, &batVector, &chestVector, &pumpkinVector, &magicWaveVector, &rainDropVector};
+    static AnyElementList* const lists[] = {
+        &tileVector,      &crystalVector,       &noteVector,        &collectionVector,  &magnetVector,
+        &hallVector,      &footprintVector,     &crabVector,        &spiderVector,      &angelVector,
+        &angelBombVector, &angelChestVector,    &darkFlameVector,   &hugeStoneVector,   &lightningVector,
+        &platformVector,  &crashRoadVector,     &stoneBridgeVector, &roadVector,        &shellVector,
+        &lightBushVector, &lightBushBallVector, &petalVector,       &petalModuleVector, &dandelionVector,
+        &ballonVector,    &qianVector,          &gemVector,         &bagVector,         &speedUpVector,
+        &transVector,     &timeVector,          &batVector,         &chestVector,       &pumpkinVector,
+        &magicWaveVector, &rainDropVector};
     return lists;
 }
 

@@ -58,7 +58,8 @@ struct SpeedUp;
 struct TimeObje;
 struct Trans;
 
-/// Everything that is in the run being played. The run scene makes it and steps it; the things in it find each other here.
+/// Everything that is in the run being played. The run scene makes it and steps it; the things in it find each other
+/// here.
 struct RunWorld : RunState {
     static Ref<Player> player;
     static Ref<Boss> boss; ///< null but in a boss level

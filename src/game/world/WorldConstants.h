@@ -12,6 +12,13 @@ constexpr float kRunningX = 300;
 constexpr float kEnterX = 1400;
 
 /// The values of `SelectMapScene::mapIndex` and `MyMap::mapIndex`.
-enum ScenerySet { kCloudGardens = 0, kSeashore = 1, kFireflyForest = 2, kBlossomValley = 3, kNightStorm = 4, kRuins = 5 };
+enum ScenerySet {
+    kCloudGardens = 0,
+    kSeashore = 1,
+    kFireflyForest = 2,
+    kBlossomValley = 3,
+    kNightStorm = 4,
+    kRuins = 5
+};
 
 } // namespace game

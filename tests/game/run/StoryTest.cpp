@@ -21,7 +21,8 @@ TEST(DialogScript, EverySpeakerIsOnTheScreenWhenSheSpeaksOrLeaves) {
             if (row.kind == DialogKind::Text) {
                 EXPECT_TRUE(onStage.contains(row.side)) << row.number;
             } else if (row.side == DialogSide::None) {
-                EXPECT_EQ(std::erase_if(onStage, [&](const auto& entry) { return entry.second == row.number; }), 1) << level;
+                EXPECT_EQ(std::erase_if(onStage, [&](const auto& entry) { return entry.second == row.number; }), 1)
+                    << level;
             } else {
                 EXPECT_TRUE(onStage.emplace(row.side, row.number).second) << level;
             }

@@ -17,7 +17,11 @@ using Map = StagedRun;
 TEST_F(Map, ALaterChunkIsShiftedExceptForTheGroupsThatIgnoreItsOrigin) {
     stage(TestMap().ground());
     TestMap chunk(30);
-    chunk.object("obj_coin", 900).object("obj_coin", 100).object("obj_crab", 100).tile("obj_4_flowershow", 1, 2).tile("no such layer", 1);
+    chunk.object("obj_coin", 900)
+        .object("obj_coin", 100)
+        .object("obj_crab", 100)
+        .tile("obj_4_flowershow", 1, 2)
+        .tile("no such layer", 1);
     chunk.tile("physical_2", 0, 3).tile("physical_3", 0, 9);
     ChunkBuilder(chunk, 19200, Run::gameLayer).build();
 

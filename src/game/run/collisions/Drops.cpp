@@ -18,7 +18,8 @@ using World = RunWorld;
 void dropCoins(Dropper dropper, Vec2 point) {
     switch (dropper) {
     case Dropper::Crab:
-        Crystal::drop(static_cast<CrystalType>(Globe::getRandom(3)), World::fgLayer, point)->state = Crystal::State::Bouncing;
+        Crystal::drop(static_cast<CrystalType>(Globe::getRandom(3)), World::fgLayer, point)->state =
+            Crystal::State::Bouncing;
         break;
     case Dropper::Spider: Crystal::drop(CrystalType::Coin, World::fgLayer, point)->throwTo({500, 0}, 0.5f); break;
     case Dropper::Dandelion: Crystal::dropRing(World::gameLayer, point, {point.x + 200, 0}); break;
@@ -44,7 +45,9 @@ bool dropStar(Dropper dropper, Vec2 point) {
             continue;
         }
         // A star that is still in the map keeps its number, or taking both would count as one.
-        const auto hasIndex = [index](const Collection* star) { return star->starIndex == index && star->state != Collection::State::OffScreen; };
+        const auto hasIndex = [index](const Collection* star) {
+            return star->starIndex == index && star->state != Collection::State::OffScreen;
+        };
         if (std::ranges::any_of(World::collectionVector, hasIndex)) continue;
         Collection* star = World::collectionVector.add(make<Collection>());
         star->placeOnScreen(point);

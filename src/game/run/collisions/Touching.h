@@ -38,7 +38,8 @@ inline bool stomps(const Rect& target) {
     const Player& player = *RunWorld::player;
     const Rect& body = player.getRect();
     return !player.isDown() && body.intersects(target) && comesDownOn(body, target.top()) &&
-           body.right() - player.speed - (player.isDashing ? kDashReach : 0) >= target.left() && body.left() + player.speed <= target.right();
+           body.right() - player.speed - (player.isDashing ? kDashReach : 0) >= target.left() &&
+           body.left() + player.speed <= target.right();
 }
 
 } // namespace game

@@ -11,7 +11,8 @@ namespace game {
 constexpr int kLightFrames = 10;
 
 void HudButton::addDial(Vec2 centre, float scale) {
-    dial = addProgress(button, "gameScene/ui/rushCd.png", ProgressTimer::Kind::RadialReversed, {.at = centre, .scale = scale, .visible = false});
+    dial = addProgress(button, "gameScene/ui/rushCd.png", ProgressTimer::Kind::RadialReversed,
+                       {.at = centre, .scale = scale, .visible = false});
     seconds = addLabel(button, fonts::digits(0, {23, 32}), "", {.at = centre, .z = 1, .visible = false});
 }
 

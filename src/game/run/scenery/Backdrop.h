@@ -37,7 +37,8 @@ private:
     bool isWaveRising = false;
 };
 
-/// Moves two copies of a screen-wide picture, side by side, on by `step`, starting over when the first has left the screen.
+/// Moves two copies of a screen-wide picture, side by side, on by `step`, starting over when the first has left the
+/// screen.
 void scrollPair(const std::array<Sprite*, 2>& pair, float& x, float step, float y);
 
 } // namespace game

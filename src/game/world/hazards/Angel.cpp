@@ -18,7 +18,8 @@ constexpr float kLastScale = 7;
 } // namespace
 
 Angel::Angel(AngelType type, Node* layer) : Element(layer), type(type) {
-    armature = setPicture(addElementArmature(this, type == AngelType::Angel ? "obj_angle" : "obj_demon", {.anchor = anchor::kCentre}));
+    armature = setPicture(
+        addElementArmature(this, type == AngelType::Angel ? "obj_angle" : "obj_demon", {.anchor = anchor::kCentre}));
     armature->play(0, true);
     layer->addChild(this, {.z = kPlayerZ + 4, .visible = false});
 }

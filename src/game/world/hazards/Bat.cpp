@@ -1,9 +1,9 @@
 #include "game/world/hazards/Bat.h"
 
 #include "game/foundation/Globe.h"
+#include "game/foundation/MyArmature.h"
 #include "game/world/RunWorld.h"
 #include "game/world/player/Player.h"
-#include "game/foundation/MyArmature.h"
 
 #include <cmath>
 

@@ -34,7 +34,8 @@ struct Chest final : Breakable {
 enum class PumpkinType { Pumpkin = 0, Thorns = 1 };
 
 struct Pumpkin final : Breakable {
-    Pumpkin(PumpkinType type, Node* layer) : Breakable(layer, type == PumpkinType::Pumpkin ? "obj_pumpkin" : "obj_thorns"), type(type) {}
+    Pumpkin(PumpkinType type, Node* layer)
+        : Breakable(layer, type == PumpkinType::Pumpkin ? "obj_pumpkin" : "obj_thorns"), type(type) {}
 
     const PumpkinType type;
 };

@@ -16,7 +16,9 @@ constexpr float kHarmlessTop = 80;
 } // namespace
 
 HugeStone::HugeStone(Node* layer, float landY) : Element(layer), landY(landY), armature(setArmature("obj_6_stone")) {
-    smoke = addElementArmature(armature, "stonesmoke", {.at = -armature->getCentre() - Vec2{0, 5}, .z = 1, .anchor = anchor::kBottomLeft, .visible = false});
+    smoke = addElementArmature(
+        armature, "stonesmoke",
+        {.at = -armature->getCentre() - Vec2{0, 5}, .z = 1, .anchor = anchor::kBottomLeft, .visible = false});
 }
 
 Rect HugeStone::getRect() const {

@@ -1,11 +1,11 @@
 #include "game/world/hazards/MagicWave.h"
 
 #include "game/foundation/Globe.h"
+#include "game/foundation/MyArmature.h"
 #include "game/world/RunWorld.h"
 #include "game/world/effects/Effect.h"
 #include "game/world/effects/EffectId.h"
 #include "game/world/map/MyMap.h"
-#include "game/foundation/MyArmature.h"
 
 #include <utility>
 

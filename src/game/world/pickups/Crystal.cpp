@@ -25,7 +25,8 @@ constexpr float kBounceSpeedX = 13;
 constexpr float kRingRadius = 100;
 constexpr int kCakePicture = 3;
 constexpr float kWorth[] = {1, 5, 8, 10, 1};
-constexpr std::string_view kPictures[] = {"gameScene/elements/coin0.png", "gameScene/elements/coin1.png", "gameScene/elements/coin2.png", "gameScene/elements/coin3.png"};
+constexpr std::string_view kPictures[] = {"gameScene/elements/coin0.png", "gameScene/elements/coin1.png",
+                                          "gameScene/elements/coin2.png", "gameScene/elements/coin3.png"};
 
 } // namespace
 
@@ -101,7 +102,8 @@ void Crystal::updateShake() {
 
 void Crystal::checkSkin() {
     if (Globe::playerType != kDuoduo || !Player::playerSkillActive[kDuoduo][kPassiveSkill]) return;
-    if (Globe::getRandom(100) % 2 == 0 && sprite) sprite->setTexture(kPictures[RunWorld::isNewcomerRun() ? 0 : kCakePicture]);
+    if (Globe::getRandom(100) % 2 == 0 && sprite)
+        sprite->setTexture(kPictures[RunWorld::isNewcomerRun() ? 0 : kCakePicture]);
 }
 
 void Crystal::turnIntoCake() {

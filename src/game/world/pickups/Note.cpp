@@ -57,7 +57,8 @@ void Note::startTrail() {
     addElementArmature(this, "yingfubaozha", {.anchor = anchor::kBottomLeft})->play(0, false);
 
     const Vec2 from = getPosition();
-    trail = addParticles(RunWorld::gameLayer, "gameScene/elements/yingfubaozhatuowei.plist", {.at = from, .z = kPlayerZ + 1});
+    trail = addParticles(RunWorld::gameLayer, "gameScene/elements/yingfubaozhatuowei.plist",
+                         {.at = from, .z = kPlayerZ + 1});
     trail->setDuration(ParticleSystem::kEndless);
     trail->setPositionType(ParticleSystem::PositionType::Free);
     const bool isLow = std::abs(from.y + RunWorld::mapUtils->offsetY - kCounter.y) < 20;

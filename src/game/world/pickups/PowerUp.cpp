@@ -2,7 +2,8 @@
 
 namespace game {
 
-PowerUp::PowerUp(Node* layer, std::string_view armatureName, float bounceSpeedX) : Pickup(layer), bounceSpeedX(bounceSpeedX) {
+PowerUp::PowerUp(Node* layer, std::string_view armatureName, float bounceSpeedX)
+    : Pickup(layer), bounceSpeedX(bounceSpeedX) {
     showArmature(armatureName);
 }
 

@@ -21,7 +21,8 @@ void PlayerEffects::initPlayerEffect() {
 }
 
 void PlayerEffects::detachPowerEffects() const {
-    for (Effect* effect : {dashEffect, magnetEffect, wingEffect, flyEffect, transformEffect, attackEffect, invincibleEffect, reviveEffect}) {
+    for (Effect* effect : {dashEffect, magnetEffect, wingEffect, flyEffect, transformEffect, attackEffect,
+                           invincibleEffect, reviveEffect}) {
         effect->removeFromParent();
     }
 }

@@ -7,7 +7,7 @@ struct PlayerStatus {
     bool isBagged = false; ///< jumps are lower and mana costs double
     bool isMagnetOn = false;
     int magnetFrames = 0;
-    bool isSpeedUp = false; ///< `speed` does not fall back to `baseSpeed`
+    bool isSpeedUp = false;   ///< `speed` does not fall back to `baseSpeed`
     bool isNotePower = false; ///< in the bonus stage
     bool isTransformed = false;
     int transformFrames = 0;

@@ -15,7 +15,8 @@ constexpr float kGoneY = 1200;
 } // namespace
 
 Ballon::Ballon(int type, Node* layer) : Element(layer) {
-    setPicture(addSprite(this, elementPicture(fmt::format("obj_ballon{}", type + 1)), {.anchor = anchor::kBottomLeft, .scale = 0.8f}));
+    setPicture(addSprite(this, elementPicture(fmt::format("obj_ballon{}", type + 1)),
+                         {.anchor = anchor::kBottomLeft, .scale = 0.8f}));
     layer->addChild(this, {.z = type + 1, .visible = false});
 }
 

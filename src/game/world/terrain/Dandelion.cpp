@@ -7,7 +7,8 @@ namespace game {
 
 constexpr float kGoneX = -200;
 
-Dandelion::Dandelion(Node* layer, AwardType awardType) : Element(layer), awardType(awardType), armature(addElementArmature(this, "obj_4_dandelion")) {
+Dandelion::Dandelion(Node* layer, AwardType awardType)
+    : Element(layer), awardType(awardType), armature(addElementArmature(this, "obj_4_dandelion")) {
     armature->play(0, true);
 }
 

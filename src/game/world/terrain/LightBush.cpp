@@ -33,7 +33,8 @@ void LightBush::update() {
     if (screenX() < kGoneX) state = State::Gone;
     if (state != State::Touched) return;
     for (int i = 0; i < kBalls; ++i) {
-        RunWorld::lightBushBallVector.add(make<LightBushBall>(RunWorld::fgLayer, i))->placeOnScreen(getPosition() + Vec2{0, 50});
+        RunWorld::lightBushBallVector.add(make<LightBushBall>(RunWorld::fgLayer, i))
+            ->placeOnScreen(getPosition() + Vec2{0, 50});
     }
     state = State::Spent;
 }

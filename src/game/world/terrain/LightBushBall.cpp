@@ -12,8 +12,10 @@ constexpr float kGoneX = -200;
 
 LightBushBall::LightBushBall(Node* layer, int index) : Element(layer) {
     setPicture(addElementSkeleton(this, "obj_3_lightball"))->setAnimation("Fly", true);
-    auto path = sequence(moveTo(0.2f, {600, 100}), bezierTo(0.5f, {1000, 500}, {300, 500}, {600, 0}), moveTo(0.5f, {1400 - 60 * index, 100}));
-    picture->runAction(sequence(delay(static_cast<float>(index) * 0.1f), spawn(easeSineIn(std::move(path)), fadeOut(1.2f))));
+    auto path = sequence(moveTo(0.2f, {600, 100}), bezierTo(0.5f, {1000, 500}, {300, 500}, {600, 0}),
+                         moveTo(0.5f, {1400 - 60 * index, 100}));
+    picture->runAction(
+        sequence(delay(static_cast<float>(index) * 0.1f), spawn(easeSineIn(std::move(path)), fadeOut(1.2f))));
 }
 
 void LightBushBall::update() {

@@ -22,7 +22,8 @@ ActionPtr randomScale(int count, int least) {
 
 } // namespace
 
-Petal::Petal(Node* layer, bool isNear) : Element(layer), armature(setPicture(addElementArmature(this, "obj_4_flower"))) {
+Petal::Petal(Node* layer, bool isNear)
+    : Element(layer), armature(setPicture(addElementArmature(this, "obj_4_flower"))) {
     armature->play(0, true);
     const float seconds = drawn(500) / 100 + 2;
     if (isNear) {

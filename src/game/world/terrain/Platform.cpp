@@ -35,7 +35,8 @@ float PlatformMotion::step(float y) {
 }
 
 Platform::Platform(Node* layer, int type, float startY, int distance)
-    : Element(layer), motion{startY, static_cast<float>(distance)}, armature(setArmature(fmt::format("obj_6_platform{}", type))) {}
+    : Element(layer), motion{startY, static_cast<float>(distance)},
+      armature(setArmature(fmt::format("obj_6_platform{}", type))) {}
 
 Rect Platform::getRect() const {
     return pictureBox(kSoftTop);

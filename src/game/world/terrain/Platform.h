@@ -32,7 +32,8 @@ public:
     void update() override;
     Rect getRect() const override;
 
-    /// Where the feet of a player who stands on it belong. On the way down that is a little inside, to keep the contact.
+    /// Where the feet of a player who stands on it belong. On the way down that is a little inside, to keep the
+    /// contact.
     float standingY() const;
     float width() const { return picture->getWidth(); }
 

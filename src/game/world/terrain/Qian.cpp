@@ -1,7 +1,7 @@
 #include "game/world/terrain/Qian.h"
 
-#include "game/world/WorldConstants.h"
 #include "game/foundation/MyArmature.h"
+#include "game/world/WorldConstants.h"
 
 namespace game {
 

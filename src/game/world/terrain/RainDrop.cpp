@@ -17,7 +17,8 @@ constexpr float kSlant = 5;
 
 RainDrop::RainDrop(Node* layer) : Element(layer), fallSpeed(static_cast<float>(Globe::getRandom(5) + 10)) {
     setPicture(addSprite(this, elementPicture("Obj_5_rain"), {.anchor = anchor::kBottomLeft, .scale = 0.1f}));
-    splash = addElementArmature(this, "obj_5_splash", {.at = {0, 10}, .anchor = anchor::kCentre, .scale = 0.2f, .visible = false});
+    splash = addElementArmature(this, "obj_5_splash",
+                                {.at = {0, 10}, .anchor = anchor::kCentre, .scale = 0.2f, .visible = false});
 }
 
 void RainDrop::update() {

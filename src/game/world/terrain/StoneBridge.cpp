@@ -19,7 +19,8 @@ constexpr float kSinkStep = 20;
 
 } // namespace
 
-StoneBridge::StoneBridge(int animation, int z, Node* layer) : Element(layer), animation(animation), layerZ(z), armature(setArmature("obj_3_road2")) {
+StoneBridge::StoneBridge(int animation, int z, Node* layer)
+    : Element(layer), animation(animation), layerZ(z), armature(setArmature("obj_3_road2")) {
     armature->play(animation, false);
 }
 
