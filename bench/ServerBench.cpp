@@ -31,6 +31,7 @@ public:
         options.dataDir = data.path;
         desktop.emplace(options);
         Application::configure();
+        HttpUtils::sendNum = 0; // an earlier benchmark's game may have quit without taking its last answers
         logInAs("first");
     }
     ~Session() {
