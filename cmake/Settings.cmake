@@ -20,6 +20,8 @@ if(CRYSTAL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+  add_library(leak-check OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp)
+  link_libraries(leak-check)
 endif()
 
 # Every .cpp file below the given folders, so that a new file needs no edit here.

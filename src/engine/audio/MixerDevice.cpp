@@ -16,6 +16,15 @@ constexpr int kChannels = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kLoopForever = -1;
 
+/// The stream is closed here because the mixer leaves it open when the file is cut short.
+Mix_Chunk* decode(const std::string& file) {
+    SDL_RWops* stream = SDL_RWFromFile(files::resolve(file).c_str(), "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    return chunk;
+}
+
 /// The sound card. Music is streamed; an effect is decoded once and kept.
 class MixerDevice : public AudioDevice {
 public:
@@ -39,7 +48,7 @@ public:
 
     void playEffect(int id, const std::string& file, bool loop) override {
         const auto [entry, isNew] = effects.try_emplace(file);
-        if (isNew) entry->second.reset(Mix_LoadWAV(files::resolve(file).c_str()));
+        if (isNew) entry->second.reset(decode(file));
         if (!entry->second) return reportFault(file, "not a whole sound");
         const int channel = Mix_PlayChannel(kEveryChannel, entry->second.get(), loop ? kLoopForever : 0);
         if (channel >= 0) idOnChannel[channel] = id;

@@ -5,13 +5,6 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the GL driver loaded to the end. Once it is unloaded, the leak check takes all that its globals held for lost.
-extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
-    return 0;
-}
-#endif
-
 namespace engine {
 namespace {
 

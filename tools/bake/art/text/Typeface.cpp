@@ -104,8 +104,3 @@ fs::path typefaceFile() {
 }
 
 } // namespace bake
-
-/// Fontconfig never frees its configuration, which would fail every bake under the sanitizers.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}

@@ -1,0 +1,11 @@
+// Linked into every program of the sanitize preset, so that the leak check reports our leaks and not the system's.
+
+/// These libraries keep their set-up for the life of the process.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus-1";
+}
+
+/// Keeps the GL driver loaded to the end. Once it is unloaded, the leak check takes all that its globals held for lost.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
