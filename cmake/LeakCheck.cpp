@@ -9,3 +9,9 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
     return 0;
 }
+
+/// The runtime's record of the thread-local storage of loaded libraries comes out corrupt with this C library, and the
+/// leak check then crashes while it reads it. Globals, stacks and static thread-local storage are still searched.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
