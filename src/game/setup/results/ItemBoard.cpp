@@ -30,9 +30,10 @@ ItemBoard::ItemBoard(int boardIndex, int ownedStones) {
     flare = addSprite(this, "resultScene/e8.png", {.at = kCentre, .z = 6, .visible = false});
 
     const int currentItemRequestStar = itemRequestStarData[boardIndex];
-    const float spacing = kResultRadius / currentItemRequestStar;
+    // Whole steps of the rim, so six sockets leave a wider gap between the last and the first.
+    const int spacing = static_cast<int>(kResultRadius) / currentItemRequestStar;
     for (int i = 0; i < currentItemRequestStar; ++i) {
-        const Vec2 place = kCentre + rimPoint(kResultRadius, kResultRimTop + i * spacing);
+        const Vec2 place = kCentre + rimPoint(kResultRadius, kResultRimTop + static_cast<float>(i * spacing));
         auto* frame = addSprite(this, "resultScene/e6.png", {.at = place, .z = 4});
         sockets.push_back(
             {frame, addArmature(frame, "resultScene/xingxingshan.ExportJson", {.at = frame->getCentre()})});
