@@ -88,7 +88,9 @@ void HttpUtils::onHttpRequestCompleted(const HttpResponse& response) {
 }
 
 void HttpUtils::becomeIdleIfDone() {
-    if (sendNum == 0) isIdle = true;
+    if (sendNum > 0) return;
+    sendNum = 0;
+    isIdle = true;
 }
 
 void HttpUtils::showError() {
