@@ -81,8 +81,8 @@ void TalentScene::browse() {
 
     switch (stage) {
     case TalentStage::Choose:
-        refreshEntry();
         readKeys();
+        refreshEntry();
         break;
     case TalentStage::LevelUpAnimation: countDownLevelUp(); break;
     case TalentStage::MaxLevelNotice:
