@@ -72,7 +72,6 @@ void StudyMagicScene::study() {
 }
 
 void StudyMagicScene::countDownLearning() {
-    if (countdown == 0) return finishLearning();
     switch (--countdown) {
     case kBannerLeavesAt: banner->runAction(popOut()); break;
     case kIconLightsAt:
@@ -86,6 +85,7 @@ void StudyMagicScene::countDownLearning() {
         Globe::playEffect(fmt::format("music/sfx_dialog_skill_{}.ogg", character + 1));
         break;
     }
+    if (countdown == 0) finishLearning();
 }
 
 void StudyMagicScene::finishLearning() {

@@ -81,8 +81,8 @@ void TalentScene::browse() {
 
     switch (stage) {
     case TalentStage::Choose:
-        refreshEntry();
         readKeys();
+        refreshEntry();
         break;
     case TalentStage::LevelUpAnimation: countDownLevelUp(); break;
     case TalentStage::MaxLevelNotice:
@@ -164,7 +164,6 @@ void TalentScene::startTraining() {
 }
 
 void TalentScene::countDownLevelUp() {
-    if (countdown == 0) return finishLevelUp();
     switch (--countdown) {
     case kBannerLeavesAt: levelUpBanner->runAction(popOut()); break;
     case kGlowStartsAt:
@@ -174,6 +173,7 @@ void TalentScene::countDownLevelUp() {
     case kGlowEndsAt: board->showStarGlow(false); break;
     case kStarLightsAt: board->refresh(true); break;
     }
+    if (countdown == 0) finishLevelUp();
 }
 
 void TalentScene::finishLevelUp() {

@@ -73,7 +73,8 @@ TEST_F(Progression, TrainingGoesRoundTheAttributesAndSkipsFullOnes) {
         EXPECT_EQ(coins, 9999);
         EXPECT_TRUE(isAtMaxLevel(character++));
     }
-    EXPECT_THAT(Player::propAdd[0], Pointwise(FloatEq(), {0.18f, 0.105f, 0.26f, 0.08f}));
+    // Each star is added in double precision, so the bonuses are the floats nearest to those sums, to the last bit.
+    EXPECT_THAT(Player::propAdd[0], ElementsAre(0.179999992f, 0.104999997f, 0.25999999f, 0.0799999982f));
 }
 
 TEST_F(Progression, TrainingNeedsTheWholePriceAndUploadsInOrder) {
