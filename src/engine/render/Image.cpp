@@ -26,8 +26,19 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size
 
 bool isModestPng(std::string_view bytes) {
     constexpr std::size_t kHeaderName = 12, kWidth = 16, kHeight = 20;
-    return bytes.find("IHDR") == kHeaderName && bigEndian(bytes, kWidth, 4) <= kLongestSide &&
-           bigEndian(bytes, kHeight, 4) <= kLongestSide;
+    if (bytes.find("IHDR") != kHeaderName || bigEndian(bytes, kWidth, 4) > kLongestSide ||
+        bigEndian(bytes, kHeight, 4) > kLongestSide)
+        return false;
+    // The decoder reads on past the end of a chunk that claims more than is there, for as long as it claims.
+    // A chunk is its length, its name, its data and a checksum, of 4 + 4 + length + 4 bytes.
+    constexpr std::size_t kSignature = 8, kFrame = 12;
+    for (std::size_t at = kSignature; at + kFrame <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + length;
+    }
+    return false;
 }
 
 bool isModestJpeg(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Build.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -34,6 +35,21 @@ TEST(BrokenFiles, GiveAnEmptyNodeAndOneLineThatNamesThem) {
                 EXPECT_THAT(faults, ElementsAre(HasSubstr(broken))) << sound;
             }
         }
+    }
+}
+
+TEST(BrokenFiles, APictureWhoseChunksRunPastItsEndIsRefusedAtOnce) {
+    // The decoder reads on past the end of a short chunk, and at its claimed length that takes minutes.
+    const std::string picture = *files::read("globe/bg.png");
+    constexpr std::size_t kAfterHeader = 8 + 25;
+    const TempFolder folder;
+    for (const std::uint32_t length : {0x7FFFFFF0u, static_cast<std::uint32_t>(picture.size())}) {
+        const std::string name = fmt::format("{:x}.png", length);
+        const std::string bytes{char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+        const std::string file =
+            folder.write(name, picture.substr(0, kAfterHeader) + bytes + picture.substr(kAfterHeader + bytes.size()));
+        EXPECT_EQ(make<Sprite>(file)->getWidth(), 0);
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(name)));
     }
 }
 
