@@ -93,7 +93,6 @@ TEST(Fuzz, AKilledGameLosesNothingAndItsProfileLoads) {
         const std::string data = folder.path / "data";
         const std::string toMenu = "include " JOURNEYS "/steps/to-main-menu.play\n";
         const std::string monkey = folder.write("monkey.play", toMenu + "monkey 20000\n");
-        const std::string check = folder.write("check.play", toMenu + "expect 星月 小露\n");
         // No keys reach the real game here, so it logs no further than its title.
         constexpr std::size_t kLinesOfTheTitle = 50, kLinesOfPlay = 1200;
 
@@ -110,7 +109,10 @@ TEST(Fuzz, AKilledGameLosesNothingAndItsProfileLoads) {
             EXPECT_TRUE(stored.isSound());
             EXPECT_GE(std::stoi(stored.query("SELECT total(count) FROM visits")), visits);
         }
-        play({"--data-dir", data}, check);
+        // The monkey may have renamed her, so the name to look for is the one the server keeps.
+        std::string name = StoredData(data).query("SELECT json ->> '$.nickName' FROM saved_pieces WHERE type = 31");
+        name.pop_back();
+        play({"--data-dir", data}, folder.write("check.play", toMenu + "expect " + name + "\n"));
     });
 }
 
