@@ -23,13 +23,16 @@ TEST_F(Map, ALaterChunkIsShiftedExceptForTheGroupsThatIgnoreItsOrigin) {
         .tile("obj_4_flowershow", 1, 2)
         .tile("no such layer", 1);
     chunk.tile("physical_2", 0, 3).tile("physical_3", 0, 9);
+    chunk.groups.push_back({"tutorial", {{{200, 300}, {{"tutorial", "1002"}}}, {{100, 300}, {{"tutorial", "2"}}}}});
     ChunkBuilder(chunk, 19200, Run::gameLayer).build();
 
     EXPECT_EQ(Run::crystalVector.staged[0]->baseX, 19300);
     EXPECT_EQ(Run::crystalVector.staged[1]->baseX, 20100);
     EXPECT_EQ(Run::crabVector.staged[0]->baseX, 100);
-    ASSERT_EQ(Run::hallVector.staged.size(), 1);
-    EXPECT_EQ(Run::hallVector.staged[0]->getPosition(), Vec2(19264, 72 + 500));
+    ASSERT_EQ(Run::hallVector.staged.size(), 3);
+    EXPECT_EQ(Run::hallVector.staged[0]->kind, HallKind::DoubleJumpPrompt);
+    EXPECT_EQ(static_cast<int>(Run::hallVector.staged[1]->kind), 1102) << "a lesson that does not exist";
+    EXPECT_EQ(Run::hallVector.staged[2]->getPosition(), Vec2(19264, 72 + 500));
     EXPECT_EQ(Run::tileVector.staged.back().type, MapTileType::Ledge) << "a column is ordered from the top";
 }
 

@@ -79,7 +79,7 @@ void buildBridge(const Object& object, Vec2 at, Node* layer) {
 }
 
 void buildPrompt(const Object& object, Vec2 at, Node*) {
-    const auto kind = static_cast<HallKind>(static_cast<int>(HallKind::Prompt) + object.integer("tutorial") % 1000);
+    const auto kind = static_cast<HallKind>(static_cast<int>(HallKind::Prompt) + object.integer("tutorial"));
     World::hallVector.stage(make<Hall>(World::notePowerLayer, kind))->placeInMap(at);
 }
 
