@@ -130,13 +130,14 @@ void Player::setXY(float newX, float newY) {
 }
 
 void Player::placeShadow() {
+    // Whether she stood on a rock in the last frame picks what is seen in this one.
+    setBodyVisible(skeleton->isVisible());
     isReflectionShown = false;
     for (const Hall* hall : RunWorld::hallVector) {
         if (!isWaterRock(hall->kind) || !hall->getRect().intersects(rect)) continue;
         isReflectionShown = true;
         reflection->place({.at = {x, hall->getRect().bottom()}, .opacity = 150});
     }
-    setBodyVisible(skeleton->isVisible());
 
     std::optional<float> groundTop;
     const TileList& ground = isNotePower ? RunWorld::specialMapTileVector : RunWorld::tileVector;
