@@ -61,11 +61,12 @@ void GameScene::addScore(float gain, float timeModeGain, bool canDouble) {
 
 void GameScene::collisionWithCrystal(const ElementList<Crystal>& coins) {
     forEachTouched(coins, [this](Crystal& coin) {
-        if (coin.state != Crystal::State::Lying && !player->isMagnetOn) return;
+        // With the magnet on, coins still flying, bouncing or thrown are taken too; not by a player lying dead.
+        if (coin.state != Crystal::State::Lying && (stage == RunStage::Dead || !player->isMagnetOn)) return;
         advanceTask(TaskKind::Coins);
         if (player->isNotePower) countForTasks(kBonusCoinCounter);
         coin.state = Crystal::State::Taken;
-        Globe::playEffect("music/sfx_r_getcrystal_1.ogg");
+        coinSoundId = Globe::playEffect("music/sfx_r_getcrystal_1.ogg");
 
         const float value = coin.worth() * player->coinValue;
         const bool isFlashing = player->playerType == kXiaocheng && player->regenFrames > 0;
@@ -78,6 +79,7 @@ void GameScene::collisionWithCrystal(const ElementList<Crystal>& coins) {
 }
 
 void GameScene::collisionWithNote() {
+    if (player->isNotePower) return;
     takeTouched(noteVector, [this](Note&) {
         advanceTask(TaskKind::Notes);
         if (!player->isItemRevived) player->updateEnergy(player->hasEnergyItem ? kItemNoteEnergy : kNoteEnergy);

@@ -18,10 +18,11 @@ void RunState::resetRunState() {
     stage = RunStage::Loading;
     tipIndex = ReviveAnswer::Revive;
     isGaming = true;
-    isPause = passLevelSuccess = isPetSaved = isWind = isRoadCrash = isShowAlertSoundEffect = false;
+    isPause = passLevelSuccess = isPetSaved = isWind = isRoadCrash = isDistanceFlash = isShowAlertSoundEffect = false;
     score = mapSpeedX = mapSpeedY = mapBeMoveSpeed = 0;
     runingDistance = collectCrab = collectSpider = collectNote = collectCake = noteScore = 0;
     currentGotStar = deathCount = petSavePlayerCount = 0;
+    coinSoundId = -1;
     taskCompleteData = {2};
 }
 

@@ -36,6 +36,7 @@ struct RunState {
     static inline int collectCake = 0;
     static inline int noteScore = 0;
     static inline int currentGotStar = 0;
+    static inline int coinSoundId = -1; ///< of the last coin taken
     static inline int deathCount = 0;
     static inline std::array<int, 25> taskCompleteData{};
 
@@ -51,6 +52,7 @@ struct RunState {
     static inline int petSavePlayerCount = 0;
     static inline bool isWind = false;
     static inline bool isRoadCrash = false;
+    static inline bool isDistanceFlash = false; ///< a distant lightning has struck
     static inline bool isShowAlertSoundEffect = false;
 
     /// The tutorial, which is played by whoever has no nickname yet.

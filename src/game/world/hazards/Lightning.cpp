@@ -45,6 +45,7 @@ void Lightning::update() {
 
 void Lightning::strikeFar() {
     state = State::Striking;
+    RunWorld::isDistanceFlash = true;
     showAndPlay(armature);
     if (Node* sky = RunWorld::distanceLayerColor) sky->runAction(sequence(fadeIn(0.2f), fadeOut(2)));
 }

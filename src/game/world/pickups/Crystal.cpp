@@ -48,7 +48,7 @@ Crystal* Crystal::drop(CrystalType type, Node* layer, Vec2 point) {
 
 void Crystal::dropRing(Node* layer, Vec2 point, Vec2 centre) {
     for (int hundredths = 50; hundredths < 150; hundredths += 10) {
-        const double angle = hundredths * 2 * std::numbers::pi / 100;
+        const double angle = hundredths * (2 * std::numbers::pi / 100);
         const Vec2 onRing{centre.x - kRingRadius * std::sin(angle), centre.y - kRingRadius * std::cos(angle)};
         drop(static_cast<CrystalType>(Globe::getRandom(2)), layer, point)->throwTo(onRing, 0.3f);
     }

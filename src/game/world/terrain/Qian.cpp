@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr float kTakeOffX = -700;
+constexpr float kShownX = -800;
 constexpr int kSprintFrames = 45;
 constexpr int kCruiseFrames = 120;
 
@@ -26,7 +27,7 @@ Qian::Qian(Node* layer) : Element(layer) {
 }
 
 void Qian::update() {
-    setVisible(state == State::Flying);
+    setVisible(state == State::Flying || screenX() <= kShownX);
     if (state == State::Waiting) {
         if (screenX() < kTakeOffX) state = State::Flying;
         return;
