@@ -98,7 +98,7 @@ void GameScene::finishReadyCue() {
 
 void GameScene::showTipPage(std::string_view picture, RunStage next) {
     if (page) page->removeFromParent();
-    page = picture.empty() ? nullptr : addSprite(uiLayer, picture, {.at = kScreenCentre, .z = 210});
+    page = picture.empty() ? nullptr : addSprite(uiLayer, picture, {.at = kScreenCentre, .z = 10});
     stage = next;
     keyReset();
 }
