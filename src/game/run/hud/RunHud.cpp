@@ -1,5 +1,6 @@
 #include "game/run/hud/RunHud.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/formats/Layout.h"
 #include "engine/scene/Build.h"
@@ -7,7 +8,6 @@
 #include "game/foundation/Fonts.h"
 #include "game/home/LoginScene.h"
 #include "game/setup/SelectMapScene.h"
-#include "game/widgets/Motions.h"
 #include "game/world/Pictures.h"
 #include "game/world/RunWorld.h"
 #include "game/world/map/MyMap.h"
@@ -89,7 +89,7 @@ RunHud::RunHud(Node* layer, const Player& player)
 void RunHud::addGaugeEffects(Node* layer) {
     manaBarBlinkSprite =
         addSprite(layer, "gameScene/ui/manaBarBlink.png", {.at = {59, 618}, .z = 100, .anchor = anchor::kBottomLeft});
-    manaBarBlinkSprite->runAction(glow(0.3f));
+    manaBarBlinkSprite->runAction(loop(fadeOut(0.3f), fadeIn(0.3f)));
     manaParticle =
         addParticles(manaBar.end, "gameScene/effects/tilixiaohao.plist", {.at = {10, 15}, .z = 10, .scale = 2.0f});
 
