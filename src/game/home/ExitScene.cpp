@@ -5,6 +5,7 @@
 #include "game/home/YesNoRow.h"
 #include "game/widgets/MirroredPanel.h"
 #include "game/widgets/Motions.h"
+#include "game/widgets/SelectionMarker.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ ExitScene::ExitScene()
     addMirroredPanel(panel, "chooseScene/ui/chooseBg1.png", {.at = kScreenCentre, .z = 2});
     addMirroredPanel(panel, "chooseScene/ui/chooseBg.png", {.at = kScreenCentre, .z = 2});
     addSprite(panel, "chooseScene/ui/title3.png", {.at = {640, 410}, .z = 3});
+    choice->getMarker()->setOrbitDegreesPerFrame(5);
 
     dimming->runAction(fadeTo(0.2f, 200));
     panel->runAction(popIn());

@@ -107,7 +107,10 @@ void MainScene::browse() {
     updateShaderMask();
     const bool isAtRest = ring.step();
     marker->setVisible(isAtRest);
-    if (isAtRest) m_bIsNewHand ? guideNewcomer() : readKeys();
+    // The ring takes keys from the second frame in which nothing moved, never in the one in which it stopped.
+    const bool hasSettled = isAtRest && wasAtRest;
+    wasAtRest = isAtRest;
+    if (hasSettled) m_bIsNewHand ? guideNewcomer() : readKeys();
 }
 
 void MainScene::guideNewcomer() {

@@ -66,6 +66,8 @@ private:
 
     Stage stage = Stage::Connecting;
     Ring ring;
+    /// Nothing on the ring moved in the last frame.
+    bool wasAtRest = false;
     SelectionMarker* marker = nullptr;
     Node* taskBadge = nullptr;
     Node* endlessLock = nullptr;

@@ -77,9 +77,9 @@ void MenuScene::requestBasics() {
 }
 
 void MenuScene::initLayout() {
+    auto* background = addSprite(this, "menuScene/ui/bg.png", {.anchor = anchor::kBottomLeft});
     if (startsWithNewcomerRun()) return showScene<GameScene>();
 
-    auto* background = addSprite(this, "menuScene/ui/bg.png", {.anchor = anchor::kBottomLeft});
     homePage = addArmature(background, "menuScene/ui/AN_homepage.ExportJson",
                            {.at = background->getCentre() - Vec2{0, 30}, .z = 1, .anchor = anchor::kCentre});
     homePage->play(kOpeningAnimation, false);
@@ -101,17 +101,23 @@ void MenuScene::updateHomePage() {
     // A rig that failed to load never plays anything, and must not hold the keys back.
     if (!homePage->isComplete() && homePage->getAnimationName() != kRestingAnimationName) return;
 
-    if (takeCalendarTurn() && DailyAwardScene::isDue())
-        openOverlay(DailyAwardScene::create());
-    else if (isKeyPressed(RemoteKey::Ok))
+    if (const CalendarTurn turn = takeCalendarTurn(); turn != CalendarTurn::None) {
+        const bool isDue = DailyAwardScene::isDue();
+        if (isDue) openOverlay(DailyAwardScene::create());
+        // A single chance is used up with or without an award, and the keys wait for the next frame.
+        if (isDue || turn == CalendarTurn::Single) return;
+    }
+    if (isKeyPressed(RemoteKey::Ok))
         showScene<MainScene>();
     else if (isKeyPressed(RemoteKey::Back))
         openOverlay(ExitScene::create());
 }
 
-/// Whether the calendar may open now. One edition gives it a single chance in a process, which this uses up.
-bool MenuScene::takeCalendarTurn() {
-    return Globe::version != kSingleAwardEdition || !std::exchange(isFirstGame, true);
+/// Whether the calendar may open now, and whether this is the single chance that one edition gives it in a process,
+/// which this uses up.
+MenuScene::CalendarTurn MenuScene::takeCalendarTurn() {
+    if (Globe::version != kSingleAwardEdition) return CalendarTurn::Any;
+    return std::exchange(isFirstGame, true) ? CalendarTurn::None : CalendarTurn::Single;
 }
 
 } // namespace game

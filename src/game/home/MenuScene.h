@@ -45,7 +45,8 @@ private:
     void initLayout();
     void playMagic();
     void updateHomePage();
-    bool takeCalendarTurn();
+    enum class CalendarTurn { None, Any, Single };
+    CalendarTurn takeCalendarTurn();
     void removeAwardBoard();
 
     Stage stage = Stage::Video;

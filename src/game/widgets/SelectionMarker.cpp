@@ -21,7 +21,12 @@ void SelectionMarker::animate(float seconds) {
     constexpr float kRadiansPerSecond = 5;
     constexpr float kInset = 15;
 
-    orbitAngle = std::fmod(orbitAngle + kRadiansPerSecond * seconds, 2 * kPi);
+    if (orbitDegreesPerFrame > 0) {
+        orbitDegrees = (orbitDegrees + orbitDegreesPerFrame) % 360;
+        orbitAngle = toRadians(static_cast<float>(orbitDegrees));
+    } else {
+        orbitAngle = std::fmod(orbitAngle + kRadiansPerSecond * seconds, 2 * kPi);
+    }
     const Vec2 centre = getCentre();
     sparkle->setPosition(centre.x - 3 + (centre.x - kInset) * std::cos(orbitAngle),
                          centre.y + (centre.y - kInset) * std::sin(orbitAngle));

@@ -18,6 +18,8 @@ public:
     explicit SelectionMarker(float glowSeconds = 0.5f, std::string_view folder = kUsualFolder);
 
     void showSparkle(bool shown) { sparkle->setVisible(shown); }
+    /// Makes the sparkle go round by this many whole degrees a frame instead of by the clock.
+    void setOrbitDegreesPerFrame(int degrees) { orbitDegreesPerFrame = degrees; }
 
     /// The two ways to leave: both stop the glow at full opacity first.
     void burstAway();
@@ -31,6 +33,8 @@ private:
 
     Node* sparkle;
     float orbitAngle = 0;
+    int orbitDegreesPerFrame = 0;
+    int orbitDegrees = 0;
 };
 
 /// The marker of a ring screen: at the ring's front, with itself and its sparkle hidden until the ring has arrived.

@@ -47,6 +47,21 @@ TEST_F(MainMenu, IgnoresKeysWhileTurningAndStaysUsableAfterTheLockMessage) {
     EXPECT_TRUE(reach("MenuScene"));
 }
 
+TEST_F(MainMenu, TakesAKeyOnlyInTheSecondFrameAfterTheRingHasStopped) {
+    enter();
+    step(30);
+    press(Key::Left); // to the locked entry, whose Ok shows the lock message
+    hold(Key::Ok);
+    int frames = 0;
+    while (!isShown(kLockMessage) && frames < 30) {
+        step();
+        ++frames;
+    }
+    release(Key::Ok);
+    // The turn's first frame of movement went by inside the press; nine more, one at rest, then the key.
+    EXPECT_EQ(frames, 11);
+}
+
 TEST_F(MainMenu, FetchesTheWholeProfileOnTheFirstVisitOnly) {
     enter(R"({"type":2,"playerLevelData":[3,1,1,1,1]})");
     EXPECT_EQ(Player::playerLv[0], 3);
