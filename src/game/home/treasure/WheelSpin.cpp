@@ -60,7 +60,7 @@ bool WheelSpin::step() {
         if (disc->hasRunningActions()) break;
         audio::stopEffect(ticking);
         phase = Phase::Standing;
-        break;
+        return false; // the prize is revealed from the frame on which the wheel stops
     case Phase::Standing: return false;
     }
     return true;
