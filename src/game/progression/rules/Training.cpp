@@ -4,15 +4,11 @@
 #include "game/progression/TalentScene.h"
 #include "game/world/player/Player.h"
 
-#include <array>
-
 namespace game {
 namespace {
 
 constexpr int kFirstPrice = 1000;
 constexpr int kPriceRise = 200;
-/// What a star adds to its attribute's bonus. The sum is taken in double precision and then stored as a float.
-constexpr std::array<double, kAttributeCount> kStarSteps{0.06, 0.035, 0.065, 0.02};
 
 std::optional<int> firstOpenAttribute(int character, int from) {
     for (int skipped = 0; skipped < kAttributeCount; ++skipped)
@@ -56,7 +52,7 @@ std::optional<Training> train(int character) {
         server.saveGameData(Items);
         ++Player::levelCount[character][*attribute];
         float& bonus = Player::propAdd[character][*attribute];
-        bonus = static_cast<float>(bonus + kStarSteps[*attribute]);
+        bonus = static_cast<float>(bonus + Player::attributeStarStep[*attribute]);
     }
     server.saveGameData({AttributeIndex, AttributeBonuses, AttributeLevels});
     return Training{attribute};

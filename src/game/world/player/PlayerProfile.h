@@ -2,6 +2,7 @@
 
 #include "game/foundation/Types.h"
 
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -21,7 +22,13 @@ struct PlayerProfile {
                                                                                  {"魔法飞跃", "闪光魔法", "飞行明星"},
                                                                                  {"魔法飞跃", "魔力泉涌", "蛋糕明星"},
                                                                                  {"魔法飞跃", "魔力泉涌", "蛋糕明星"}}};
-    static constexpr std::array<float, 4> playerPropAddInit{0.06f, 0.035f, 0.065f, 0.02f};
+    /// What one star adds to each attribute's bonus. Training sums in double precision before storing a float.
+    static constexpr std::array<double, 4> attributeStarStep{0.06, 0.035, 0.065, 0.02};
+    static constexpr std::array<float, 4> playerPropAddInit = [] {
+        std::array<float, 4> steps{};
+        for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = static_cast<float>(attributeStarStep[i]);
+        return steps;
+    }();
     static constexpr Grid<int, kCharacterCount, 5> talentMaxLevel{
         {{3, 3, 4, 4, 15}, {4, 4, 6, 5, 20}, {7, 8, 6, 4, 26}, {8, 7, 8, 8, 32}, {8, 8, 8, 8, 33}}};
     static constexpr auto skillCost =
